@@ -1,0 +1,105 @@
+#include "core/runtime/Formatters.h"
+
+#include "base/Format.h"
+#include "core/runtime/Numbers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr float kWorldUnitsPerMetre = 20;
+
+struct Duration {
+    explicit Duration(int total) {
+        total = std::max(total, 0);
+        days = total / 86400;
+        hours = total / 3600 % 24;
+        minutes = total / 60 % 60;
+        seconds = total % 60;
+    }
+    int days, hours, minutes, seconds;
+};
+
+std::string inWords(int major, const char* majorUnit, int minor, const char* minorUnit) {
+    return minor > 0 ? engine::format("%d %s %d %s", major, majorUnit, minor, minorUnit)
+                     : engine::format("%d %s", major, majorUnit);
+}
+
+std::string localTime(std::time_t time, const char* pattern) {
+    std::tm fields{};
+    localtime_r(&time, &fields);
+    char text[32];
+    return {text, std::strftime(text, sizeof text, pattern, &fields)};
+}
+
+} // namespace
+
+std::string formatTimeDuration(int seconds) {
+    const Duration duration(seconds);
+    if (duration.days > 0)
+        return inWords(duration.days, "day", duration.hours, "hr");
+    if (duration.hours > 0)
+        return inWords(duration.hours, "hr", duration.minutes, "min");
+    if (duration.minutes > 0)
+        return inWords(duration.minutes, "min", duration.seconds, "sec");
+    return engine::format("%d sec", duration.seconds);
+}
+
+std::string formatTimeDurationShort(int seconds) {
+    const Duration duration(seconds);
+    std::string text = engine::format("%02d:%02d", duration.minutes, duration.seconds);
+    if (duration.days > 0 || duration.hours > 0)
+        text = engine::format("%02d:", duration.hours) + text;
+    return duration.days > 0 ? engine::format("%d:", duration.days) + text : text;
+}
+
+std::string formatFunds(int amount) {
+    constexpr std::size_t kGroup = 3;
+    std::string digits = std::to_string(std::llabs(amount));
+    for (std::size_t rest = digits.size(); rest > kGroup;)
+        digits.insert(rest -= kGroup, " ");
+    return amount < 0 ? "-" + digits : digits;
+}
+
+std::string formatResourceValue(int amount) {
+    const long long magnitude = std::llabs(amount);
+    const bool shortened = magnitude > 9'999;
+    std::string text = magnitude > 9'999'999 ? std::to_string(magnitude / 1'000'000) + "M"
+                       : shortened           ? std::to_string(magnitude / 1'000) + "K"
+                                             : std::to_string(magnitude);
+    if (const std::size_t lastGroup = shortened ? 4 : 3; text.size() > lastGroup)
+        text.insert(text.size() - lastGroup, "'");
+    return amount < 0 ? "-" + text : text;
+}
+
+std::string formatDistanceMetr(float worldUnits) {
+    return formatFixed(worldUnits / kWorldUnitsPerMetre, 0) + "m";
+}
+std::string formatVelocityMetr(float worldUnitsPerSecond) {
+    return formatDistanceMetr(worldUnitsPerSecond) + "/s";
+}
+std::string formatAttackRate(float seconds) {
+    return formatFixed(seconds, 1) + "s";
+}
+std::string formatAttackDps(float value) {
+    return formatFixed(value, 1);
+}
+std::string formatAttackDamage(float value) {
+    return formatFixed(value, 1);
+}
+std::string formatHealth(float value) {
+    return formatFixed(value, 0);
+}
+
+std::string formatTime(std::time_t time) {
+    return localTime(time, "%T");
+}
+std::string formatDate(std::time_t time) {
+    return localTime(time, "%d.%m.%y");
+}
+
+std::string formatDateTime(std::time_t time, const std::string& separator, std::time_t now) {
+    const bool today = localTime(time, "%F") == localTime(now, "%F");
+    return today ? formatTime(time) : formatDate(time) + separator + formatTime(time);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+// Durations, amounts and unit statistics as the windows show them.
+
+/// "1 day 2 hr", "5 min", "0 sec".
+std::string formatTimeDuration(int seconds);
+/// "01:05", "01:02:05", "2:01:02:05".
+std::string formatTimeDurationShort(int seconds);
+
+/// "1 234 567".
+std::string formatFunds(int amount);
+/// "1'234", "12K", "12M".
+std::string formatResourceValue(int amount);
+
+std::string formatDistanceMetr(float worldUnits);
+std::string formatVelocityMetr(float worldUnitsPerSecond);
+std::string formatAttackRate(float seconds);
+std::string formatAttackDps(float value);
+std::string formatAttackDamage(float value);
+std::string formatHealth(float value);
+
+std::string formatTime(std::time_t time);
+std::string formatDate(std::time_t time);
+/// The date is left out when it is that of `now`.
+std::string formatDateTime(std::time_t time, const std::string& separator, std::time_t now);
