@@ -8,6 +8,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -pthread)
+# SDL asks for these, and precompiled headers serve only sources that are compiled as they were.
+add_compile_definitions(_DEFAULT_SOURCE _XOPEN_SOURCE=600)
 add_link_options(-pthread)
 if(OSTRAVANE_WERROR)
     add_compile_options(-Werror)

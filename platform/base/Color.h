@@ -31,6 +31,7 @@ struct RgbaF {
     constexpr RgbaF(float r, float g, float b, float a) : r(r), g(g), b(b), a(a) {}
     constexpr explicit RgbaF(Rgba color) : RgbaF(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f) {}
 
+    constexpr RgbaF operator*(RgbaF other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     constexpr bool operator==(const RgbaF&) const = default;
 };
 

@@ -1,0 +1,91 @@
+#include "engine/backend/MixerAudio.h"
+
+#include "base/Log.h"
+#include "engine/audio/SilentAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <bitset>
+
+namespace engine {
+
+namespace {
+
+constexpr int kVoices = 64;
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+
+/// A channel stays its voice's until the voice goes, even after the sound has ended.
+using Channels = std::bitset<kVoices>;
+
+class MixerVoice : public Voice {
+public:
+    MixerVoice(Channels& taken, int channel) : _taken(taken), _channel(channel) { _taken.set(_channel); }
+    ~MixerVoice() override {
+        Mix_HaltChannel(_channel);
+        _taken.reset(_channel);
+    }
+
+    void setVolume(float volume) override {
+        Mix_Volume(_channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    }
+    void setPaused(bool paused) override { paused ? Mix_Pause(_channel) : Mix_Resume(_channel); }
+    bool advance(float) override { return Mix_Playing(_channel) != 0; }
+
+private:
+    Channels& _taken;
+    int _channel;
+};
+
+/// Music too is decoded whole, so that it loops without a gap.
+class MixerAudio : public AudioDevice {
+public:
+    MixerAudio() { Mix_AllocateChannels(kVoices); }
+    ~MixerAudio() override {
+        _sounds.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    std::unique_ptr<Voice> play(const std::string& fullPath, bool loop, float volume) override {
+        Mix_Chunk* sound = load(fullPath);
+        int channel = 0;
+        while (channel < kVoices && _taken[channel])
+            ++channel;
+        if (!sound || channel == kVoices)
+            return nullptr;
+        auto voice = std::make_unique<MixerVoice>(_taken, channel);
+        voice->setVolume(volume);
+        return Mix_PlayChannel(channel, sound, loop ? -1 : 0) >= 0 ? std::move(voice) : nullptr;
+    }
+
+private:
+    using SoundPtr = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+    Mix_Chunk* load(const std::string& path) {
+        if (!_sounds.contains(path) &&
+            !_sounds.emplace(path, SoundPtr(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first->second)
+            log("Cannot decode the sound %s: %s", path.c_str(), Mix_GetError());
+        return _sounds.at(path).get();
+    }
+
+    std::map<std::string, SoundPtr> _sounds;
+    Channels _taken;
+};
+
+} // namespace
+
+std::unique_ptr<AudioDevice> openAudioDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0)
+            return std::make_unique<MixerAudio>();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    log("No sound device (%s); the game will be silent", SDL_GetError());
+    return std::make_unique<SilentAudio>();
+}
+
+} // namespace engine
