@@ -19,6 +19,11 @@ struct Rgba {
     constexpr Rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) : r(r), g(g), b(b), a(a) {}
     constexpr Rgba(Rgb color, std::uint8_t a = 255) : Rgba(color.r, color.g, color.b, a) {}
 
+    /// From 0xRRGGBBAA.
+    static constexpr Rgba fromBits(unsigned long bits) {
+        return Rgba(bits >> 24 & 0xFF, bits >> 16 & 0xFF, bits >> 8 & 0xFF, bits & 0xFF);
+    }
+
     constexpr Rgb rgb() const { return {r, g, b}; }
     constexpr bool operator==(const Rgba&) const = default;
 };
@@ -32,6 +37,9 @@ struct RgbaF {
     constexpr explicit RgbaF(Rgba color) : RgbaF(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f) {}
 
     constexpr RgbaF operator*(RgbaF other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+    constexpr RgbaF lerp(RgbaF to, float t) const {
+        return {r + (to.r - r) * t, g + (to.g - g) * t, b + (to.b - b) * t, a + (to.a - a) * t};
+    }
     constexpr bool operator==(const RgbaF&) const = default;
 };
 

@@ -22,8 +22,7 @@ ParticleSettings::Range readRange(pugi::xml_attribute attribute) {
 }
 
 RgbaF readColor(pugi::xml_attribute attribute) {
-    const auto bits = std::strtoul(attribute.as_string("ffffffff"), nullptr, 16);
-    return RgbaF(Rgba(bits >> 24 & 0xFF, bits >> 16 & 0xFF, bits >> 8 & 0xFF, bits & 0xFF));
+    return RgbaF(Rgba::fromBits(std::strtoul(attribute.as_string("ffffffff"), nullptr, 16)));
 }
 
 IntrusivePtr<SpriteFrame> readImage(pugi::xml_node root) {

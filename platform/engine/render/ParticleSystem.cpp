@@ -80,8 +80,6 @@ void ParticleSystem::draw(Renderer& renderer, const DrawContext& context) {
                                                                         : Transform();
     const SpriteFrame& image = *_settings.image;
     const Material material{image.texture.get(), getProgramState(), _settings.blend, getGlobalZOrder()};
-    const RgbaF from = _settings.startColor;
-    const RgbaF to = _settings.endColor;
 
     for (const Particle& particle : _particles) {
         const float t = particle.life > 0 ? particle.age / particle.life : 1;
@@ -89,8 +87,7 @@ void ParticleSystem::draw(Renderer& renderer, const DrawContext& context) {
         const Vec2 center = toLocal.apply(particle.birthplace) + particle.offset;
         const float cosine = std::cos(toRadians(particle.rotation)) * size;
         const float sine = std::sin(toRadians(particle.rotation)) * size;
-        const RgbaF color(std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
-                          std::lerp(from.a, to.a, t));
+        const RgbaF color = _settings.startColor.lerp(_settings.endColor, t);
         renderer.add(
             material,
             {context.transform * Transform{cosine, -sine, sine, cosine, center.x, center.y}, context.tint * color},
