@@ -1,0 +1,9 @@
+"""The interface: panels, buttons, icons, backdrops."""
+
+from pathlib import Path
+
+from pipeline.source import pictures_in
+
+
+def make(output):
+    output.add_pictures(pictures_in(Path(__file__).parent))
