@@ -10,6 +10,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 ART = Path(__file__).resolve().parent
 STAMP = ".sources"
+#: The units' clips take their timings from it.
+GAME_DATA = ART.parent / "assets/quarvel/data/data.xml"
 
 
 def stages():
@@ -18,7 +20,7 @@ def stages():
 
 
 def digest_of_sources():
-    digest = hashlib.sha256()
+    digest = hashlib.sha256(GAME_DATA.read_bytes())
     for path in sorted(ART.rglob("*")):
         if path.is_file() and path.suffix != ".pyc":
             digest.update(path.relative_to(ART).as_posix().encode() + b"\0" + path.read_bytes())

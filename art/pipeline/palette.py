@@ -30,6 +30,11 @@ MATERIALS = {
     "teal": ("#8be3c4", "#3fae94", "#25706b"),
     "toxic": ("#e9ff8a", "#a4e02c", "#5c9a1e"),
     "olive": ("#b3bb72", "#7d8a48", "#525c33"),
+    "rubber": ("#586180", "#373e57", "#252a3e"),
+    "leather": ("#c08a5a", "#8d5a38", "#5c3826"),
+    "copper": ("#ffab66", "#e56a2e", "#a63d22"),
+    "tan": ("#dba173", "#b87a50", "#8a5238"),
+    "amber": ("#fffbd6", "#ffd65a", "#f29a26"),
 }
 
 
