@@ -7,5 +7,12 @@ set(OSTRAVANE_DEVICE_ID "ostravane-linux-desktop-01" CACHE STRING "Marks the set
 set(OSTRAVANE_STORE_PAGE "" CACHE STRING "Address of the game's store page")
 set(OSTRAVANE_CHAT_ADDRESS "" CACHE STRING "HTTPS base address of the chat service that takes logs and reviews")
 set(OSTRAVANE_CHAT_DEVELOPER "" CACHE STRING "The developer's direct-message channel at the chat service")
+set(OSTRAVANE_JAVA_PACKAGE "org.ostravane.game" CACHE STRING "Package of the classes on the phone's Java side")
+set(OSTRAVANE_ANALYTICS_KEY "" CACHE STRING "API key of the event-analytics service")
+set(OSTRAVANE_GAME_ANALYTICS_KEY "" CACHE STRING "Game key of the game-analytics service")
+set(OSTRAVANE_GAME_ANALYTICS_SECRET "" CACHE STRING "Secret key of the game-analytics service")
+set(OSTRAVANE_ADS_APP_ID "" CACHE STRING "Application id at the video-ads service")
+set(OSTRAVANE_CRASH_REPORTER_APP_ID "" CACHE STRING "Application id at the crash reporter")
+set(OSTRAVANE_GRAPH_HOST "" CACHE STRING "Host of the social network's graph interface")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.cpp.in BuildSettings.cpp @ONLY)

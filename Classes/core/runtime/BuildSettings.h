@@ -12,6 +12,13 @@ struct BuildSettings {
     std::string storePage;
     std::string chatAddress;
     std::string chatDeveloperChannel;
+    std::string javaPackage;
+    std::string analyticsKey;
+    std::string gameAnalyticsKey;
+    std::string gameAnalyticsSecret;
+    std::string adsAppId;
+    std::string crashReporterAppId;
+    std::string graphHost;
 
     static BuildSettings& shared();
 };

@@ -1,0 +1,40 @@
+#include "services/PhoneHooks.h"
+
+#include "core/device/AppHelper.h"
+#include "core/runtime/BuildSettings.h"
+#include "core/runtime/Log.h"
+#include "engine/app/Director.h"
+#include "model/general/DataParams.h"
+#include "services/JavaBind.h"
+#include "services/ads/AdsServiceUnity.h"
+#include "services/analytics/Analytics.h"
+#include "services/notifications/RemoteNotificationService.h"
+#include "services/social/SocialServiceFacebook.h"
+
+namespace {
+
+void runLater(float seconds, std::function<void()> function) {
+    static unsigned timers = 0;
+    engine::Director::shared().scheduler().schedule(&timers, std::to_string(++timers), engine::Timing::once(seconds),
+                                                    [function = std::move(function)](float) { function(); });
+}
+
+} // namespace
+
+void connectPhone() {
+    AdsServiceUnity::registerNatives();
+    Analytics::registerNatives();
+    RemoteNotificationService::registerNatives();
+    SocialServiceFacebook::registerNatives();
+    AppHelper::hooks().hasInternetConnection = [] {
+        return JavaBind("AppActivity", "hasInternetConnection").callForBool();
+    };
+    AppHelper::hooks().getAppVersion = [] { return JavaBind("AppActivity", "getAppVersion").callForText(); };
+}
+
+phone::DesktopPhone::Host desktopPhoneHost() {
+    return {.package = BuildSettings::shared().javaPackage,
+            .appVersion = zr::DataParams::APP_VERSION,
+            .log = [](const std::string& line) { Log::info("%s", line.c_str()); },
+            .later = runLater};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Json {
+class Value;
+}
+
+/// Questions to the social network's graph interface.
+namespace graph {
+
+using Callback = std::function<void(bool succeeded, const Json::Value& reply)>;
+
+/// One HTTPS GET of the build's graph host; without a host it fails and nothing is sent. The path holds the player's
+/// access token: it must never be logged.
+void send(const std::string& path, Callback callback);
+
+/// Hands a reply to `callback`. One that is no JSON, or that makes the callback raise a JSON error, is a failure.
+void deliver(int status, const std::string& body, const Callback& callback);
+
+} // namespace graph
