@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "toolkit/nodes/NodeExt.h"
+
+/// A layer that comes and goes through its events "appearance" and "disappearance". It closes on the back key and on
+/// the callback word "close". It starts with no size.
+class LayerExt : public Extended<engine::Layer> {
+public:
+    bool init() override;
+    void onEnter() override;
+
+    /// Runs at the first entry only.
+    virtual void appearance() { runEvent("appearance"); }
+    /// The event must itself remove the layer; without one the layer goes at the next action step. Unless forced, a
+    /// layer that is not running stays.
+    virtual void disappearance(bool forced = false);
+
+    Callback get_callback_by_description(const std::string& description) override;
+
+    bool getDispatchKeyBack() const { return _dispatchKeyBack; }
+    void setDispatchKeyBack(bool dispatch) { _dispatchKeyBack = dispatch; }
+
+private:
+    bool _appearancePending = true;
+    bool _dispatchKeyBack = true;
+};
