@@ -1,0 +1,11 @@
+#include "scenes/battle/components/attacks/ComponentAttackMassive.h"
+
+void ComponentAttackMassive::chooseTarget(std::span<const TargetInfo> candidates) {
+    _targets.assign(candidates.begin(), candidates.end());
+    ComponentAttack::chooseTarget(candidates);
+}
+
+void ComponentAttackMassive::shoot() {
+    announceShot();
+    hitAll(_targets, createEventDamage());
+}
