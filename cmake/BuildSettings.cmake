@@ -1,5 +1,6 @@
 # What a publisher chooses. They reach the game through core/runtime/BuildSettings.h.
 option(OSTRAVANE_OFFLINE "Answer requests inside the game, with no server" OFF)
+set(OSTRAVANE_OFFLINE_KEY "solo" CACHE STRING "The key of the one offline player; it guards nothing")
 set(OSTRAVANE_LOG_LEVEL 10 CACHE STRING "Log threshold: 0 keeps everything, 10 nothing")
 set(OSTRAVANE_SERVER "http://127.0.0.1:7460" CACHE STRING "Base address of the game server")
 set(OSTRAVANE_ROOMS_APP_ID "ostravane" CACHE STRING "Application id at the realtime rooms")

@@ -54,4 +54,8 @@ template const DataRewardLadder* DataStorage::get(const std::string&) const;
 template const DataTutorial* DataStorage::get(const std::string&) const;
 template const DataUnit* DataStorage::get(const std::string&) const;
 
+const DataParams& game_params() {
+    return *DataStorage::shared().get<DataParams>(DataParams::DEFAULT);
+}
+
 } // namespace zr

@@ -65,4 +65,7 @@ private:
     bool _loaded = false;
 };
 
+/// The record of global parameters.
+const DataParams& game_params();
+
 } // namespace zr

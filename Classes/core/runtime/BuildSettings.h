@@ -5,6 +5,7 @@
 /// What the publisher chose when building; cmake/BuildSettings.cmake describes each. Only tests change them.
 struct BuildSettings {
     bool offline;
+    std::string offlineKey;
     int logLevel;
     std::string serverAddress;
     std::string roomsAppId;

@@ -76,7 +76,7 @@ class ConditionTutorialComplete : public Condition {
 public:
     const DataTutorial* data = nullptr;
 
-    /// Without an answerer, as on a server, no tutorial is complete.
+    /// Without an answerer, as on a server, every tutorial counts as complete.
     static void set_answerer(std::function<bool(const std::string& tutorial)> isComplete);
 
     bool is_able(const ModelUser* user) const override;

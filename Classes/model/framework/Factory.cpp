@@ -58,7 +58,7 @@ Factory::Product Factory::build_any(std::string_view name) const {
 
 IntrusivePtr<Object> Factory::read(const pugi::xml_node& element, FamilyTest belongs) const {
     IntrusivePtr<Object> object = build<Object>(element.name());
-    if (!object || !belongs(*object))
+    if (!belongs(object.get()))
         return nullptr;
     object->deserialize(element);
     return object;

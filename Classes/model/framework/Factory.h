@@ -67,11 +67,11 @@ public:
     static std::string to_indented_xml(const Object& object);
 
 private:
-    using FamilyTest = bool (*)(const Object&);
+    using FamilyTest = bool (*)(const Object*);
 
     template <class T>
-    static bool is_a(const Object& object) {
-        return dynamic_cast<const T*>(&object) != nullptr;
+    static bool is_a(const Object* object) {
+        return dynamic_cast<const T*>(object) != nullptr;
     }
 
     void add(const std::string& name, std::unique_ptr<IBuilder> builder);

@@ -29,6 +29,14 @@ class CommandSequence : public CommandBase {
 public:
     std::vector<IntrusivePtr<CommandBase>> commands;
 
+    /// Appends a new message, for the caller to fill.
+    template <class Message>
+    Message& append_new() {
+        const auto message = make_intrusive<Message>();
+        commands.emplace_back(message);
+        return *message;
+    }
+
     void accept(IVisitorRequest* visitor) override;
     void accept(IVisitorResponse* visitor) override;
 

@@ -29,6 +29,9 @@ public:
     std::string source;
     std::string item_type;
 
+    static IntrusivePtr<ResponseResourceSource> make(Resource resource, int count, std::string source,
+                                                     std::string item);
+
     ZR_RESPONSE(ResponseResourceSource, Response, resource, count, source, item_type);
 };
 
