@@ -1,7 +1,6 @@
 """Turns the indented lines under a rig script's `clip` into keys."""
 
 import math
-import re
 from string import Template
 
 from .arithmetic import evaluate
@@ -31,6 +30,7 @@ def _played(lines, motions):
         with line.blamed():
             defaults, body = motions[line.words[1]]
             arguments = defaults | dict(word.split("=") for word in line.words[2:])
+            arguments = {name: text if text.isidentifier() else f"({text})" for name, text in arguments.items()}
             body = [step._replace(words=[Template(word).substitute(arguments) for word in step.words]) for step in body]
         yield from _played(body, motions)
 
@@ -43,8 +43,6 @@ def _add_tracks(rig, clip, words, values, left_out):
         keys = _repeated(_keys(rest[2:], channel, values), evaluate(rest[1], values), clip.length)
     else:
         keys = _keys(rest, channel, values)
-    if keys[-1].time > clip.length:
-        raise ValueError(f"a key at {keys[-1].time} s is past the clip's end at {clip.length} s")
     for target in rig.slots if targets == "*" else targets.split("+"):
         if channel in SLOT_CHANNELS and target in left_out:
             continue
@@ -56,11 +54,11 @@ def _add_tracks(rig, clip, words, values, left_out):
 
 
 def _keys(words, channel, values):
-    """Of two keys that the timings bring together, the later one holds."""
+    """Tuning may shorten a clip: keys past its end move back to it, and of two that meet, the later one holds."""
     keys = {}
-    for text in re.split(r", ", " ".join(words)):
+    for text in " ".join(words).split(", "):
         time, _, value = text.rpartition(": ")
-        time, value = round(evaluate(time or "0", values), _TIME_DIGITS), value.split()
+        time, value = round(min(evaluate(time or "0", values), values["end"]), _TIME_DIGITS), value.split()
         if time < max(keys, default=0):
             raise ValueError(f"the key '{text}' falls at {time} s, before the one in front of it")
         ease = value.pop() if value[-1] in EASES else "smooth"

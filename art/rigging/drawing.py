@@ -9,7 +9,7 @@ from pathlib import Path
 from .matrix import parse_transform, translate
 from .outline import Outline, outline_of
 
-_INHERITED = ("paint", "class", "fill", "stroke", "stroke-width", "stroke-linecap", "opacity", "tube", "rise", "taper")
+_INHERITED = ("paint", "class", "fill", "stroke", "stroke-width", "stroke-linecap", "stroke-dasharray", "opacity")
 
 
 @dataclass

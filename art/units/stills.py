@@ -14,6 +14,7 @@ BADGE_WINDOW = 44  # The radius within the badge's rim.
 BUST_SIZE = 384
 FIGURE_HEIGHT = 600
 PORTRAIT_LINES = 1.7
+VIGNETTE = 0.025  # Of the bust's width.
 GROUND = ("shadow",)
 
 
@@ -49,14 +50,23 @@ def _painted(file, part, line_weight=1.0):
     return painter.paint(drawing.read_part(file, part, matrix.Matrix()), SIDES[0], line_weight)
 
 
+def _vignetted(markup, box):
+    """Shoulders and gear fade out where the crop would cut them off."""
+    inner = box.grown(-box.width * VIGNETTE)
+    return (f'<filter id="soft"><feGaussianBlur stdDeviation="{box.width * VIGNETTE / 2.5}"/></filter>'
+            f'<mask id="crop"><rect x="{inner.left}" y="{box.top - box.height}" width="{inner.width}" '
+            f'height="{inner.bottom - box.top + box.height}" fill="#fff" filter="url(#soft)"/></mask>'
+            f'<g mask="url(#crop)">{markup}</g>')
+
+
 def portraits(rig):
     """A hero's drawing holds the standing figure "portrait" and the square "bust" that crops it."""
     figure = _painted(*rig.find_part("portrait"), PORTRAIT_LINES)
     bust = drawing.read_part(*rig.find_part("bust"), matrix.Matrix())[0].outline.box()
-    whole = figure.box.grown(2)
+    whole, cropped = figure.box.grown(2), _vignetted(figure.markup, bust)
     return [picture_of(f"portraits/{rig.name}_full.png", figure.markup, whole, FIGURE_HEIGHT / whole.height),
-            picture_of(f"portraits/{rig.name}.png", figure.markup, bust, BUST_SIZE / bust.width),
-            picture_of(f"icons/units/{rig.name}.png", figure.markup, bust, ICON_SIZE / bust.width)]
+            picture_of(f"portraits/{rig.name}.png", cropped, bust, BUST_SIZE / bust.width),
+            picture_of(f"icons/units/{rig.name}.png", cropped, bust, ICON_SIZE / bust.width)]
 
 
 def frames(rig):
