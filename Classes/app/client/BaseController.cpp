@@ -34,8 +34,6 @@ void BaseController::onCreate() {
     clear();
     xmlLoader::bookDirectory(this);
     _subscriptions.add(HttpConnection::shared().observerLostConnection, this, &BaseController::onLostConnection);
-    engine::Director::shared().scheduler().schedule(this, "BaseController", engine::Timing::every(1),
-                                                    [this](float dt) { update(dt); });
 }
 
 void BaseController::clear() {
@@ -43,6 +41,8 @@ void BaseController::clear() {
     _requests = BuildSettings::shared().offline ? std::make_unique<RequestManagerOffline>(*this)
                                                 : std::make_unique<RequestManager>(*this);
     _ignoreWebServerDisconnect = false;
+    engine::Director::shared().scheduler().schedule(this, "BaseController", engine::Timing::every(1),
+                                                    [this](float dt) { update(dt); });
 }
 
 std::string BaseController::getCurrentSceneOrWindowName() const {
