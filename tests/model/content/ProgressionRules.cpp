@@ -146,11 +146,21 @@ void checkAchievement(const Subject& subject, const DataAchievement& achievement
     }
 }
 
+void checkBot(const Subject& subject, const DataBotParameters& bot) {
+    for (const auto& [name, count] : bot.abilities_count)
+        subject.require(data().abilities.contains(name), "unknown ability " + name);
+    for (const auto& [name, level] : bot.technologies_level)
+        subject.require(data().technologies.contains(name) && level <= data().technologies.at(name).max_level,
+                        "cannot have this level of " + name);
+}
+
 } // namespace
 
 void checkProgression(Problems& problems) {
     checkLadders(problems);
     checkAreas(problems);
+    for (const auto& [key, bot] : data().bot_parameterses)
+        checkBot({problems, "bot_parameterses", key}, bot);
     for (const auto& [key, params] : data().paramses)
         checkParameters({problems, "paramses", key}, params);
     for (const auto& [key, technology] : data().technologies)
