@@ -1,0 +1,149 @@
+#include "model/Messages.h"
+#include "model/battle/GameplayCommands.h"
+#include "model/battle/RoomMessages.h"
+#include "model/framework/Factory.h"
+#include "model/framework/NameList.h"
+#include "model/protocol/DataBaseUserMock.h"
+#include "support/model/Messages.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace zr;
+
+// Saved players, recordings and other builds know the classes by these names.
+constexpr const char* kTypeNames = R"(
+    AchievementTypeAbilitiesConsumed, AchievementTypeAllTechnologies, AchievementTypeAnyHeroLevel,
+    AchievementTypeAnyTechnologies, AchievementTypeBuildAnyTurrets, AchievementTypeCount, AchievementTypeHasInapp,
+    AchievementTypeKillUnits, AchievementTypeLessThan, AchievementTypeRecruitUnits, AchievementTypeTechnologies,
+    AchievementTypeTutorialComplete, AchievementsSumaryTasks, AreaConfiguration, AreaInfoVisual, AutoAction,
+    AutoActionBuildUnit, AutoActionCheatAddAbility, AutoActionCheatAddResource, AutoActionClick,
+    AutoActionClickUnit, AutoActionCloseWindow, AutoActionCreateAbilities, AutoActionDoubleClick, AutoActionExitApp,
+    AutoActionFinishBattle, AutoActionMoveSquad, AutoActionPressButton, AutoActionRecruiteUnit, AutoActionRunBattle,
+    AutoActionSelectAbility, AutoActionTouchDrag, ChestSlot, ChestSlotFree, Command, CommandActivateShield,
+    CommandActivateShieldToUnits, CommandBase, CommandBattleFinished, CommandBuildUnit, CommandCaptureAction,
+    CommandCreateAbility, CommandCreateSpamers, CommandCreateUnit, CommandForceSync, CommandForceSyncUnitData,
+    CommandGenerateEnergy, CommandGotVeteran, CommandHeroUseSkill, CommandLostConnection, CommandMoveSquads,
+    CommandMoveSquadsToTarget, CommandMoveUnit, CommandRecruiteUnit, CommandRecruiteUnitStart, CommandRemoveUnit,
+    CommandRessurectHero, CommandRessurectUnit, CommandRestoreConnection, CommandSafeJump, CommandSellUnit,
+    CommandSequence, CommandSync, CommandTakeHero, ConditionDontHasUnitsWithLevel, ConditionHasChestInSlot,
+    ConditionHasPurchasedItem, ConditionNonPurchasedNoAds, ConditionRating, ConditionTechnology,
+    ConditionTutorialComplete, DataAbility, DataAbilityVisual, DataAchievement, DataAchievementVisual, DataAreaInfo,
+    DataBaseUserMock, DataBotParameters, DataCardsLadder, DataChest, DataChestVisual, DataHeroLadder, DataLocale,
+    DataParams, DataPrice, DataResource, DataResourceVisual, DataRewardAbility, DataRewardByRating, DataRewardChest,
+    DataRewardDoubleScore, DataRewardLadder, DataRewardLadderPair, DataRewardNoAds, DataRewardScore,
+    DataRewardUnitCards, DataRewardUnitsWithLevel, DataShopProduct, DataShopProductVisual,
+    DataShopProductVisualChest, DataShopProductVisualChestForAds, DataShopProductVisualIcon,
+    DataShopProductVisualOfferPack, DataShopProductVisualResources, DataSkill, DataSkillActive, DataSkillVisual,
+    DataTechnology, DataTechnologyParameter, DataTechnologyVisual, DataTechonolyTier, DataTutorial,
+    DataTutorialTestData, DataUnit, DataUnitVisual, DataUnitsDictionary, DataVisualBanner, GameplayAction,
+    GameplayActionAddLeadership, GameplayActionChangeSkin, GameplayActionCreateUnit, GameplayActionDeleteUnit,
+    GameplayActionEnergyIncrease, GameplayActionHideFog, GameplayCommand, GameplayCommandSequence, HeroSkill,
+    HeroSkillVisual, MenuBuyUnitParameters, ModelAbility, ModelAbilitySlot, ModelAchievement, ModelBase,
+    ModelFriendsList, ModelHero, ModelTechnology, ModelUnit, ModelUser, Request, RequestAbilityConsume,
+    RequestAbilityPurchase, RequestAbilitySelect, RequestAbilityUnlockSlot, RequestAbilityUnselect,
+    RequestAcceptFriendlyBattle, RequestAchievementClaimReward, RequestAchievementTaskCreateUnitInBattle,
+    RequestAchievementTaskKillUnitInBattle, RequestAddChestForRewardedVideo, RequestAddFriend,
+    RequestAddFriendsByFacebook, RequestAddGemsForRewardedVideo, RequestBlockFriend, RequestBoostChest,
+    RequestChangePlayerName, RequestCheat, RequestCheatAddAbility, RequestCheatAddBotUser, RequestCheatAddChest,
+    RequestCheatAddRating, RequestCheatAddResource, RequestCheatBoostFreeChest, RequestCheatGetMatchReward,
+    RequestCheatRemoveAbilities, RequestCheatRemoveChests, RequestCheatSendLog, RequestCheatUnitCardAdd,
+    RequestDoubleRewardForAdsAds, RequestFastOpenChest, RequestFinishBattle, RequestFriendlyBattle,
+    RequestHeroSelect, RequestLinkFacebook, RequestMonitor, RequestOpenChest, RequestOpenChestFree,
+    RequestOpponentUser, RequestPurchaseNonInappProduct, RequestRegistration, RequestRemoveFriend,
+    RequestRunOpeninigChest, RequestScenario, RequestSearchUser, RequestSendScenario, RequestStartBattle,
+    RequestStatus, RequestTechnologyBase, RequestTechnologyBoost, RequestTechnologyResearch,
+    RequestTechnologyResearchInstant, RequestUnitBase, RequestUnitSkillsReset, RequestUnitSkillsTrain,
+    RequestUnitUpgradeLevel, RequestUser, RequestUserProfiles, RequestWaitAnswerFriendlyBattle, Response,
+    ResponseAcceptBattle, ResponseAchievementChanged, ResponseAchievementTask, ResponseChangedAbility,
+    ResponseChangedAbilitySlot, ResponseChangedModelUnit, ResponseChangedNoAds, ResponseChangedPlayerName,
+    ResponseChangedSelectedHero, ResponseChangedTechnology, ResponseChangedUserRating, ResponseChestFreeSlotChanged,
+    ResponseChestSlotChanged, ResponseDoubleReward, ResponseError, ResponseFriendlyBattle,
+    ResponseFriendsListChanged, ResponseLinkFacebook, ResponseMonitorSelect, ResponseOk, ResponseOpponent,
+    ResponseRegistration, ResponseResourceSource, ResponseResourcesChanged, ResponseRewardedVideoResult,
+    ResponseRewards, ResponseScenario, ResponseSearchProfiles, ResponseStatus, ResponseUpdateVersion, ResponseUser,
+    ResponseUserProfiles, ResponseWaitFriendlyBattle, RewardMultiplier, RewardRandomRange, RewardsListHelper,
+    SerializedObject, SystemAbilities, SystemAchievements, SystemBotScenarios, SystemCards, SystemChests,
+    SystemFriends, SystemMatches, SystemResources, SystemTechnologies, TutorialAction, TutorialActionAnalitics,
+    TutorialActionCenterCameraToPos, TutorialActionCenterCameraToUnit, TutorialActionComplete,
+    TutorialActionCreateNode, TutorialActionHideUi, TutorialActionHighlightUi, TutorialActionLockMenuUnit,
+    TutorialActionLockMovingUnits, TutorialActionLockScrollArea, TutorialActionLockTouches, TutorialActionMoveHand,
+    TutorialActionRemoveDoubleTap, TutorialActionRemoveHand, TutorialActionRemoveText,
+    TutorialActionSetPropertyToNode, TutorialActionShowCheck, TutorialActionShowDoubleTap, TutorialActionShowText,
+    TutorialActionSleep, TutorialActionUnHighlightUi, TutorialActionUnlockMovingUnits,
+    TutorialActionWaitCampDestroy, TutorialActionWaitCapture, TutorialActionWaitChestSlotChanged,
+    TutorialActionWaitConstructionFinished, TutorialActionWaitCreateUnitFinish, TutorialActionWaitCreateUnitStart,
+    TutorialActionWaitEnergy, TutorialActionWaitResponseAbilityChanged, TutorialActionWaitResponseCommand,
+    TutorialActionWaitScene, TutorialActionWaitUi, TutorialActionWaitUnitInArea, TutorialActionWaitUnitSelected,
+    TutorialActionWaitWindowWasClosed, UnitFilterKind, UnitFilterName, UnitSkill, UnitSkillVisual, UserProfile,
+    WaitOpponent
+)";
+
+TEST(Protocol, TheRegistryHoldsExactlyTheNamesThatPeersKnow) {
+    std::string names = kTypeNames;
+    std::erase(names, '\n');
+    EXPECT_THAT(Factory::shared().type_names(), testing::ElementsAreArray(split_names(names)));
+}
+
+TEST(Protocol, ARequestTravelsWithItsCredentialsFirst) {
+    const auto request = support::signedRequest("<RequestStartBattle area_index='3'/>", 57, "k");
+    request->request_time = 9;
+    EXPECT_EQ(request->getSerializedString(),
+              "<RequestStartBattle auth_key=\"k\" user_id=\"57\" version=\"1.8\" area_index=\"3\" />\n");
+    EXPECT_FALSE(createCommand("<CommandSync/>"));
+}
+
+TEST(Protocol, ASequenceShowsAVisitorItsNestedMessagesInOrder) {
+    struct Probe : Response {
+        Probe(std::string& trace, char mark) : trace(trace), mark(mark) {}
+        using Response::accept;
+        void accept(IVisitorResponse*) override { trace += mark; }
+        std::string& trace;
+        char mark;
+    };
+    std::string trace;
+    CommandSequence sequence;
+    sequence.append_new<CommandSequence>().commands = {make_intrusive<Probe>(trace, 'a'),
+                                                       make_intrusive<Probe>(trace, 'b')};
+    sequence.commands.emplace_back(make_intrusive<Probe>(trace, 'c'));
+    sequence.accept(static_cast<IVisitorResponse*>(nullptr));
+    EXPECT_EQ(trace, "abc");
+}
+
+TEST(Protocol, TheClientsStoreHandsOutThePlayerItselfAndRemembersMisses) {
+    const auto user = make_intrusive<ModelUser>();
+    user->id = 57;
+    DataBaseUserMock store;
+    store.initialize(user.get(), 1);
+    EXPECT_TRUE(store.get_user(57, LockPolicy::WRITE) == user);
+    EXPECT_FALSE(store.get_user(0, LockPolicy::READ));
+    EXPECT_TRUE(store.users.contains(0));
+    EXPECT_EQ(store.get_user_id_by_facebook_id("x"), -1);
+}
+
+TEST(BattleMessages, KeepTheirTextAndDropWhatIsNoBattleCommand) {
+    const std::string sync =
+        R"(<CommandForceSync handshake_type="normal_to_lost"><commands><CommandMoveSquads command_id="4" to_x="1234.57">)"
+        R"(<squad_ids><item value="10001"/></squad_ids></CommandMoveSquads></commands>)"
+        R"(<units><pair key="9"><value h="0"/></pair></units></CommandForceSync>)";
+    std::string received = sync;
+    received.insert(received.find("</commands>"), "<WaitOpponent/><RequestUser/>");
+    EXPECT_EQ(Factory::serialize_command(Factory::shared().create_command<Command>(received)), sync);
+
+    AreaConfiguration configuration;
+    configuration.master = true;
+    EXPECT_EQ(Factory::to_xml(configuration), "<AreaConfiguration/>");
+}
+
+TEST(BattleMessages, ASyncTurnsRoundForItsReceiverAndBearsShortLists) {
+    CommandSync sync;
+    EXPECT_EQ(sync.get_opponent_energy() + sync.get_self_energy_spending(), 0);
+    sync.init();
+    sync.set_self_energy(5);
+    sync.set_opponent_energy_spending(7);
+    EXPECT_EQ(sync.get_opponent_energy(), 5);
+    EXPECT_EQ(sync.get_self_energy_spending(), 7);
+}
+
+} // namespace
