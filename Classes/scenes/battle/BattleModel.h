@@ -107,7 +107,6 @@ public:
     void setEnergyLimit(Side side, int limit, float increase);
     /// A clamped change never raises the energy past the limit, and never lowers it.
     void changeEnergy(Side side, float amount, bool clampToLimit);
-    /// Its listeners hear the new value while the model still holds the old one.
     void setEnergy(Side side, int value);
     void addEnergyIncreaseBonus(Side side, int bonus);
     void addEnergyMaxBonus(Side side, int bonus);

@@ -102,8 +102,8 @@ public:
     Vec2 getSquadPosition(int squadId) const;
     /// The centre itself when the map has no free point.
     Vec2 findFreePointAround(Vec2 centre, float radius) const;
-    /// Appends the side's enemies, nearest first. With `useLastOrder`, the target of the latest attack order hides all
-    /// others while it is within reach.
+    /// Fills the lists with the side's enemies, nearest first. With `useLastOrder`, the target of the latest attack
+    /// order hides all others while it is within reach.
     void getTargetsInRadius(Vec2 point, float blindRadius, float attackRadius, float aggrRadius,
                             std::vector<TargetInfo>& attackTargets, std::vector<TargetInfo>& aggrTargets, Side side,
                             bool useLastOrder);
@@ -195,6 +195,10 @@ protected:
     /// Marks the battle finished, sends the result to the server and freezes the field.
     void finishBattle(Side defeated, const std::string& finishType, const std::string& scenario, int scenarioId,
                       bool friendly);
+    /// Whether this client was the master when the battle began, and so is the one that created the room.
+    bool isFounder() const { return _founder == Side::player; }
+    /// Moves the unit at once, without walking.
+    void placeUnit(Unit& unit, Vec2 point);
 
     std::shared_ptr<BattleModel> _model;
     BattleView* _scene = nullptr;
@@ -219,15 +223,16 @@ private:
     void cancelRecruit(Unit* barracks);
     void regroupSquad(int squadId);
 
-    void showCapsule(const std::string& layout, Vec2 point, bool withSound);
-    void showTeleport(Vec2 point);
+    void showEffect(const std::string& layout, Vec2 point, bool withSound = false);
     /// By the scene's clock, which runs on while the battle is paused.
     void runLater(float seconds, std::function<void()> work);
     void landHero(Side side, Vec2 point);
     /// False for a kind that cannot be dropped on the field.
     bool dropUnit(zr::UnitKind kind, const std::string& name, Side side, Vec2 point);
 
-    /// The master's objects, the other client's and the neutral ones.
+    /// Ids go by this, not by who is the master now: a client that is offline would number its objects otherwise.
+    Side _founder = Side::player;
+    /// The founder's objects, the other client's and the neutral ones.
     std::array<int, 3> _idCounters{10000, 20000, 30000};
     TriggerTimer _energyTimer;
     TriggerTimer _spamersTimer;
