@@ -64,8 +64,12 @@ def portraits(rig):
     figure = _painted(*rig.find_part("portrait"), PORTRAIT_LINES)
     bust = drawing.read_part(*rig.find_part("bust"), matrix.Matrix())[0].outline.box()
     whole, cropped = figure.box.grown(2), _vignetted(figure.markup, bust)
+    x, y = bust.centre
+    in_circle = (f'<clipPath id="round"><circle cx="{x}" cy="{y}" r="{bust.width / 2}"/></clipPath>'
+                 f'<g clip-path="url(#round)">{figure.markup}</g>')
     return [picture_of(f"portraits/{rig.name}_full.png", figure.markup, whole, FIGURE_HEIGHT / whole.height),
             picture_of(f"portraits/{rig.name}.png", cropped, bust, BUST_SIZE / bust.width),
+            picture_of(f"hud/{rig.name}.png", in_circle, bust, ICON_SIZE / bust.width),
             picture_of(f"icons/units/{rig.name}.png", cropped, bust, ICON_SIZE / bust.width)]
 
 
