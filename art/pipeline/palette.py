@@ -30,6 +30,8 @@ MATERIALS = {
     "teal": ("#8be3c4", "#3fae94", "#25706b"),
     "toxic": ("#e9ff8a", "#a4e02c", "#5c9a1e"),
     "olive": ("#b3bb72", "#7d8a48", "#525c33"),
+    "clay": ("#f0a070", "#cf6a45", "#96412f"),
+    "snow": ("#ffffff", "#e2f0fb", "#a5c3e3"),
     "rubber": ("#586180", "#373e57", "#252a3e"),
     "leather": ("#c08a5a", "#8d5a38", "#5c3826"),
     "copper": ("#ffab66", "#e56a2e", "#a63d22"),
@@ -64,7 +66,7 @@ def resolve(text):
 
 
 def gradient(name):
-    """The gradients that every material has: url(#steel-fade), url(#steel-tube) and url(#steel-glow). Else None."""
+    """The gradients that every material has, as in url(#steel-fade), or None."""
     material, _, kind = name.partition("-")
     if material not in MATERIALS:
         return None
@@ -73,6 +75,8 @@ def gradient(name):
         "fade": ("linearGradient", 'x2="0" y2="1"', [(0, mix(middle, light, 0.55), 1), (1, mix(middle, dark, 0.2), 1)]),
         "tube": ("linearGradient", "", [(0, middle, 1), (0.25, light, 1), (0.6, middle, 1), (1, dark, 1)]),
         "glow": ("radialGradient", "", [(0, light, 0.95), (0.45, middle, 0.45), (1, middle, 0)]),
+        "haze": ("radialGradient", "", [(0, light, 0.7), (0.25, light, 0.6), (0.6, middle, 0.32), (0.85, middle, 0.08),
+                                        (1, middle, 0)]),
     }
     if kind not in kinds:
         return None

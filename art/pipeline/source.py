@@ -104,7 +104,7 @@ class Source:
             attributes["transform"] = attributes.get("transform", "") + place
         copy = ET.Element("g" if element.tag == "use" else element.tag, attributes)
         copy.text = (element.text or "").strip()
-        copy.extend(self._expand(child, tint, keys) for child in children)
+        copy.extend([self._expand(child, tint, keys) for child in children])
         return shade(copy, next(keys)) if "paint" in attributes else copy
 
     def _definitions(self, body, tint, keys):

@@ -11,11 +11,11 @@ CORES = os.cpu_count() or 1
 _free_cores = threading.Semaphore(CORES)
 
 
-def run(command, data=b"", subject=""):
+def run(command, data=b"", subject="", folder=None):
     """Feeds `data` to the command and returns what it prints."""
     try:
         with _free_cores:
-            result = subprocess.run(command, input=data, capture_output=True, check=False)
+            result = subprocess.run(command, input=data, cwd=folder, capture_output=True, check=False)
     except FileNotFoundError:
         raise ArtError(f"{command[0]} is not installed; see tools/packages.txt") from None
     if result.returncode != 0:

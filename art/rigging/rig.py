@@ -58,6 +58,7 @@ class Rig:
     clips: dict = field(default_factory=dict)
     values: dict = field(default_factory=dict)
     frames: dict = field(default_factory=dict)  # Clip -> number of frames, for a rig that is shown as a sprite.
+    ready_made: dict = field(default_factory=dict)  # Part -> artwork that comes from elsewhere than the drawings.
 
     def find_part(self, name):
         """(file, id) of a part, or None. A later drawing overrides an earlier one."""
@@ -66,6 +67,8 @@ class Rig:
 
     def artwork(self, slot, part, side, line_weight=1.0):
         """A part, at the rig's scale unless its slot places it by `placement`."""
+        if part in self.ready_made:
+            return self.ready_made[part]
         zoom = self.scale if self.slots[slot].size is None else 1
         return _artwork(*self.find_part(part), zoom, side, line_weight)
 

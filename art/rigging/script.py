@@ -27,7 +27,7 @@ class _Line(NamedTuple):
             raise ArtError(f"{self.file}:{self.number}: {error}") from error
 
 
-def read_rigs(file, values=None):
+def read_rigs(file, values=None, ready_made=None):
     """The script's rig, named after the file, and one more for each `view` in it. `values` are names it may use."""
     file = Path(file).resolve()
     lines = list(_lines(file))
@@ -35,7 +35,7 @@ def read_rigs(file, values=None):
     ends = [*views, len(lines)]
     common = lines[:ends[0]]
     scripts = [common] + [common + lines[start:end] for start, end in zip(views, ends[1:])]
-    return [_Reader(file.stem, values or {}).read(script) for script in scripts]
+    return [_Reader(file.stem, values or {}, ready_made or {}).read(script) for script in scripts]
 
 
 def _lines(file):
@@ -51,8 +51,8 @@ def _lines(file):
 class _Reader:
     """Clips are worked out last, so a script may override the bones, values and motions of the build it includes."""
 
-    def __init__(self, name, values):
-        self.rig = Rig(name, values=dict(values))
+    def __init__(self, name, values, ready_made):
+        self.rig = Rig(name, values=dict(values), ready_made=ready_made)
         self.line = None
         self.body = None
         self.motions = {}
@@ -84,7 +84,8 @@ class _Reader:
     def _drop_undrawn_slots(self):
         left_out = set()
         for name, line in self.slot_lines.items():
-            missing = [part for part in self.rig.slots[name].parts if not self.rig.find_part(part)]
+            missing = [part for part in self.rig.slots[name].parts
+                       if part not in self.rig.ready_made and not self.rig.find_part(part)]
             if missing and "optional" not in line.words:
                 raise ArtError(f"{line.file}:{line.number}: no drawing of {self.rig.name} has the part '{missing[0]}'")
             if missing:

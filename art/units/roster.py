@@ -1,5 +1,6 @@
 """Every rig of this folder, timed by the unit record of its name."""
 
+import functools
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
@@ -23,6 +24,7 @@ def timings(record):
     return {name: float(value) for name, value in values.items()}
 
 
+@functools.cache
 def all_rigs():
     """By name. The scripts in builds/ are only there to be included."""
     records, rigs = unit_records(), {}

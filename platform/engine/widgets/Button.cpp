@@ -10,6 +10,8 @@ namespace {
 constexpr int kFaceZ = -2;
 constexpr int kTitleZ = -1;
 constexpr int kZoomTag = 0x200F;
+/// Of the shorter side. The title shrinks rather than cross it.
+constexpr float kTitleMargin = 0.17f;
 constexpr float kZoomDuration = 0.06f;
 
 void zoomTo(Node& part, float zoom) {
@@ -87,8 +89,12 @@ void Button::fitParts() {
         face->setPosition(center);
         face->setCapInsets(_capInsets);
     }
-    if (_title)
+    if (_title) {
         _title->setPosition(center);
+        const Size size = getContentSize();
+        const float margin = std::min(size.width, size.height) * kTitleMargin;
+        _title->setDimensions({size.width - 2 * margin, size.height - 2 * margin});
+    }
 }
 
 void Button::showFace(const Sprite& wanted, float zoom) {
