@@ -31,7 +31,8 @@ class Atlas:
     def write(self, output, stem):
         """Makes STEM.png and STEM.atlas."""
         page = output.add_page(f"{stem}.png", self._pictures.values())
-        text = f"\n{page.name}\nsize: {page.width},{page.height}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+        text = (f"\n{page.name}\nsize: {page.width},{page.height}\n"
+                "format: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n")
         for picture in page.pictures:
             (x, y), size = page.places[picture.name], f"{picture.width}, {picture.height}"
             text += (f"{picture.name}\n  rotate: false\n  xy: {x}, {y}\n  size: {size}\n  orig: {size}\n"

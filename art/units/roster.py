@@ -19,8 +19,10 @@ def timings(record):
     values = {"shot": record.get("attack_shoot_prepare", 0), "rate": record.get("attack_rate", 1),
               "shots": record.get("shoot_count", 1), "reach": record.get("attack_radius", 0)}
     for index, skill in enumerate(record.iterfind("active_skills/item")):
+        parameters = {pair.get("key"): pair.get("value") for pair in skill.iterfind("base_parameters/pair")}
         values[f"skill{index}_shot"] = skill.get("attack_shoot_prepare", 0)
-        values[f"skill{index}_rate"] = skill.find("base_parameters/pair[@key='attack_rate']").get("value")
+        values[f"skill{index}_rate"] = parameters.get("attack_rate", values["rate"])
+        values[f"skill{index}_reach"] = parameters.get("damage_mass_radius", parameters.get("attack_radius", 0))
     return {name: float(value) for name, value in values.items()}
 
 

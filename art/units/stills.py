@@ -15,7 +15,7 @@ BUST_SIZE = 384
 FIGURE_HEIGHT = 600
 PORTRAIT_LINES = 1.7
 VIGNETTE = 0.025  # Of the bust's width.
-GROUND = ("shadow",)
+LEFT_OUT_OF_ICONS = ("shadow", "zone", "fume_a", "fume_b")
 
 
 def _square(x, y, size):
@@ -25,8 +25,8 @@ def _square(x, y, size):
 def _posed(rig, size):
     """The rig's clip "icon", or else its idle pose. Lines grow more slowly than the drawing does."""
     pose = Pose(rig, "icon" if "icon" in rig.clips else next(name for name in rig.clips if "idle" in name), 0)
-    _, box = pose.draw(SIDES[0], without=GROUND)
-    return pose.draw(SIDES[0], (max(box.width, box.height) / size) ** 0.45, GROUND)
+    _, box = pose.draw(SIDES[0], without=LEFT_OUT_OF_ICONS)
+    return pose.draw(SIDES[0], (max(box.width, box.height) / size) ** 0.45, LEFT_OUT_OF_ICONS)
 
 
 def icon(rig):
