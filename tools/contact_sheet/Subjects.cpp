@@ -82,6 +82,13 @@ std::vector<Shot> shootAtRest(const Studio& studio, const IntrusivePtr<const Ske
     return shots;
 }
 
+/// A window or a scene knows where it goes; a button or a unit is drawn round the origin.
+bool placesItself(const Node& root, const Studio& studio) {
+    const auto isFarOut = [&](const auto& child) { return child->getPosition().x >= studio.center().x; };
+    return root.getPosition() != Vec2() || root.getContentSize().width > studio.center().x ||
+           std::ranges::any_of(root.getChildren(), isFarOut);
+}
+
 } // namespace
 
 void addRoster(Sheet& sheet, const Studio& studio, Names words) {
@@ -122,8 +129,7 @@ void addLayouts(Sheet& sheet, const Studio& studio, Names files) {
         const auto node = xmlLoader::load_node(file);
         if (!node)
             throw std::runtime_error(file + " builds no node");
-        const bool fillsScreen = node->getContentSize().width >= Director::shared().getDesignSize().width;
-        if (!fillsScreen && node->getPosition() == Vec2())
+        if (!placesItself(*node, studio))
             node->setPosition(studio.center());
         sheet.add(file, {studio.shoot(node, kLayoutSettlingSeconds)});
     }
