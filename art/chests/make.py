@@ -32,7 +32,7 @@ def prizes():
     pictures = [picture for picture in pictures_in(FOLDER.parent / "kit")
                 if picture.name.startswith(("icons/resources/", "icons/abilities/")) and "disabled" not in picture.name]
     for rig in roster.all_rigs().values():
-        if rig.find_part("portrait"):
+        if rig.find_part("portrait") and not rig.view:
             pictures += [picture for picture in stills.portraits(rig) if picture.name == f"portraits/{rig.name}.png"]
     return {Path(picture.name).stem: artwork(picture, -PRIZE_WIDTH / 2, -PRIZE_WIDTH / 2, PRIZE_WIDTH / picture.width)
             for picture in pictures}

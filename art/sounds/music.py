@@ -43,8 +43,8 @@ def battle():
     chords = ("Dm Dm Bb C  Dm Dm Bb A  Dm Dm Bb C  Dm F Gm A  "
               "Bb C Dm Dm  Bb C A A  Gm Gm Dm Dm  Bb Bb A A")
     loop, whole, driving = Loop(tempo=138, bars=32), range(32), [*range(24), *range(28, 32)]
-    accompany(loop, chords, bass, "{0}:0.5 {0}:0.25 {0} " * 3 + "{1}:0.5 {0}", whole, 0.5)
-    accompany(loop, chords, staccato, "{3}:0.25 {2} {3} {4} {3} {2} {1} {2} " * 2, whole, 0.24, -0.45)
+    accompany(loop, chords, bass, "{0}:0.5 {0}:0.25 {0} " * 3 + "{1}:0.5 {0}", whole, 0.32)
+    accompany(loop, chords, staccato, "{3}:0.25 {2} {3} {4} {3} {2} {1} {2} " * 2, whole, 0.32, -0.45)
     accompany(loop, chords, pad, "{2}+{3}+{4}:4", range(8, 32), 0.12, 0.45)
     accompany(loop, chords, horn, "{1}+{2}+{3}:0.5 -:1 {1}+{2}+{3}:0.5 -:1 {1}+{2}+{3}:0.75", [*range(4, 8), *range(28, 32)],
               0.2, 0.3)
@@ -56,7 +56,7 @@ def battle():
     loop.play(horn, answer, [16], 0.3, 0.2)
     loop.play(horn, answer, [16], 0.3, -0.1, octave=-1)
     loop.play(whistle, "G5:1.5 Bb5:0.5 D6:2 | C6:1 Bb5 G5:2 | F5:1.5 A5:0.5 D6:2 | A5:3.5", [24], 0.28, 0.2)
-    loop.play(kick, "x:1.5 x:0.5 x:1.5 x:0.5", driving, 0.5)
+    loop.play(kick, "x:1.5 x:0.5 x:1.5 x:0.5", driving, 0.34)
     loop.play(snare, "-:1 x:2 x:1", driving, 0.34, 0.1)
     loop.play(snare, "-:1.75 x:0.75 x:0.25 x:1 x:0.25", driving, 0.1, 0.1)
     loop.play(snare, "-:2 " + "x:0.25 " * 8, [7, 15, 23, 31], 0.2, 0.1)
