@@ -1,27 +1,12 @@
 #include "support/battle/BattleTest.h"
 
-#include "app/client/BaseController.h"
-#include "app/client/Model.h"
-#include "core/runtime/BuildSettings.h"
 #include "core/runtime/Random.h"
 #include "model/player/ModelUser.h"
 #include "scenes/battle/components/ComponentConstruction.h"
 #include "scenes/battle/controllers/BattleRecords.h"
 #include "scenes/battle/viewes/Registration.h"
-#include "support/model/GameData.h"
 
 namespace support {
-
-namespace {
-
-IntrusivePtr<zr::ModelUser> newPlayer(int id, const std::string& name) {
-    const auto user = make_intrusive<zr::ModelUser>();
-    user->id = id;
-    user->initialize(0, name);
-    return user;
-}
-
-} // namespace
 
 void RecordingController::commandBattleFinished(Side side, const std::string& type) {
     if (!_model->_finished)
@@ -31,12 +16,10 @@ void RecordingController::commandBattleFinished(Side side, const std::string& ty
 
 BattleTest::BattleTest() {
     Random::fixSeed(1);
-    BuildSettings::shared().offline = true;
-    loadShippedData();
     registerBattleViewes();
-    BaseController::shared().clear();
-    MODEL().user = newPlayer(1, "Player");
-    MODEL().setOpponent(newPlayer(2, "Opponent"));
+    const auto opponent = make_intrusive<zr::ModelUser>();
+    opponent->initialize(kStartTime, "Opponent");
+    MODEL().setOpponent(opponent);
 }
 
 BattleTest::~BattleTest() {

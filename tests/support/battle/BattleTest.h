@@ -3,7 +3,7 @@
 #include "scenes/battle/UnitParametersCache.h"
 #include "scenes/battle/viewes/Unit.h"
 #include "support/battle/BareBattleView.h"
-#include "support/toolkit/ToolkitTest.h"
+#include "support/client/ClientTest.h"
 
 inline void PrintTo(Side side, std::ostream* out) {
     *out << toStr(side);
@@ -42,9 +42,9 @@ public:
     std::optional<std::pair<Side, std::string>> result;
 };
 
-/// A battle on the shipped game data and unit files, between two new players, with requests answered offline.
+/// A battle on the shipped game data and unit files, between two new players.
 /// `step`, `pass` and `stepUntil` run both the battle's clock and the engine's.
-class BattleTest : public ToolkitTest {
+class BattleTest : public ClientTest {
 public:
     using Vec2 = engine::Vec2;
     using Parameter = zr::UpgradedTechnologyParameter;
