@@ -3,8 +3,8 @@
 #include "app/client/controller/Spending.h"
 #include "app/client/transport/MakeRequest.h"
 #include "app/client/transport/RequestManager.h"
+#include "model/DataStorage.h"
 #include "model/abilities/AbilityMessages.h"
-#include "model/general/DataParams.h"
 #include "services/analytics/GameAnalyticsWrapper.h"
 
 // The ability window answers a touch at once, so these change the player ahead of the server's answer. Offline the
@@ -60,7 +60,7 @@ void BaseController::requestConsumeAbility(const zr::DataAbility* ability) {
 
 void BaseController::requestUnlockSlot(int slot) {
     const zr::ModelAbilitySlot* place = USER()->system_abilities->find_slot(slot);
-    const int cost = defaultParams().unlock_ability_slot_cost;
+    const int cost = zr::game_params().unlock_ability_slot_cost;
     if (_requests->hasRequest() || !place || !place->is_locked() ||
         !canAfford(zr::Resource::gems, cost, "ability_window", kShopGems))
         return;

@@ -4,7 +4,7 @@
 #include "app/client/transport/MakeRequest.h"
 #include "app/client/transport/RequestManager.h"
 #include "base/Utf8.h"
-#include "model/general/DataParams.h"
+#include "model/DataStorage.h"
 #include "model/player/AccountMessages.h"
 
 // In characters.
@@ -38,7 +38,7 @@ void BaseController::requestChangePlayerName(const std::string& name) {
     if (name == profile.name || !isNameLengthValid(name))
         return;
     if (!profile.is_base_name &&
-        !canAfford(zr::Resource::gems, defaultParams().change_name_cost, "change_player_window", kShopGems))
+        !canAfford(zr::Resource::gems, zr::game_params().change_name_cost, "change_player_window", kShopGems))
         return;
     const auto request = make_request<zr::RequestChangePlayerName>();
     request->name = name;

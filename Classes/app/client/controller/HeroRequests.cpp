@@ -3,8 +3,8 @@
 #include "app/client/controller/Spending.h"
 #include "app/client/transport/MakeRequest.h"
 #include "app/client/transport/RequestManager.h"
+#include "model/DataStorage.h"
 #include "model/cards/CardMessages.h"
-#include "model/general/DataParams.h"
 #include "model/player/AccountMessages.h"
 #include "services/analytics/GameAnalyticsWrapper.h"
 
@@ -38,7 +38,7 @@ void BaseController::requestUnitSkillsTrain(const zr::DataUnit* unit) {
 }
 
 bool BaseController::requestUnitSkillsReset(const zr::DataUnit* unit) {
-    const int cost = defaultParams().hero_skills_reset_cost;
+    const int cost = zr::game_params().hero_skills_reset_cost;
     const auto request = make_request_about<zr::RequestUnitSkillsReset>(unit);
     if (_requests->hasRequest<zr::RequestUnitSkillsReset>() ||
         !canAfford(zr::Resource::gems, cost, "heroroom", kShopGems) || !request->can_execute())

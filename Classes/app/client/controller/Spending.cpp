@@ -2,13 +2,8 @@
 
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
-#include "model/DataStorage.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameAnalyticsWrapper.h"
-
-const zr::DataParams& defaultParams() {
-    return *zr::DataStorage::shared().get<zr::DataParams>(zr::DataParams::DEFAULT);
-}
 
 void reportSpending(zr::Resource currency, int amount, const std::string& source, const char* itemType,
                     const std::string& itemId) {

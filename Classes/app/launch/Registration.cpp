@@ -1,0 +1,53 @@
+#include "app/launch/Registration.h"
+
+#include "app/client/BaseController.h"
+#include "app/client/TutorialProgress.h"
+#include "app/launch/LoaderScene.h"
+#include "core/device/AppHelper.h"
+#include "core/device/DeviceHooks.h"
+#include "engine/app/Director.h"
+#include "model/conditions/ConditionKinds.h"
+#include "scenes/battle/Registration.h"
+#include "scenes/title/Registration.h"
+#include "services/PhoneHooks.h"
+#include "services/analytics/Analytics.h"
+#include "toolkit/layout/mlObjectFactory.h"
+#include "toolkit/resources/AudioEngine.h"
+#include "toolkit/widgets/Button.h"
+#include "tutorial/TutorialHelper.h"
+#include "windows/Registration.h"
+
+namespace {
+
+void run(const IntrusivePtr<LoaderScene>& scene) {
+    engine::Director::shared().runScene(scene);
+}
+
+} // namespace
+
+void registration() {
+    registerBattleNodes();
+    registerWindowNodes();
+    registerTitleNodes();
+    mlObjectFactory::shared().book<TipsButton>("tips_button");
+    mlObjectFactory::shared().book<engine::Node>("matchmaking_monitor");
+}
+
+void connectFloors() {
+    connectDevice();
+    connectPhone();
+    SmartScene::reportVisit = Analytics::screen_visited;
+    zr::ConditionTutorialComplete::set_answerer(TutorialProgress::isComplete);
+
+    AppHelper::Hooks& application = AppHelper::hooks();
+    application.switchMusic = [](bool on) { AudioEngine::shared().musicEnabled(on); };
+    application.switchSound = [](bool on) { AudioEngine::shared().soundEnabled(on); };
+    application.restart = [] {
+        BaseController::shared().clear();
+        run(LoaderScene::launch());
+    };
+
+    BaseController::Hooks& controller = BaseController::hooks();
+    controller.runTitle = [] { run(LoaderScene::title()); };
+    controller.clearTutorial = [] { TutorialHelper::shared().clear(); };
+}

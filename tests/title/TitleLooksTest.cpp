@@ -1,0 +1,79 @@
+#include "support/launch/GameTest.h"
+#include "windows/rateus/WindowRateUs.h"
+
+namespace {
+
+struct Look {
+    const char* name;
+    engine::Size pixels;
+    const char* language;
+};
+
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.name;
+}
+
+class TitleLooks : public support::GameTest, public testing::WithParamInterface<Look> {
+protected:
+    static void shoot(const std::string& screen) { saveScreenshot(screen + "_" + GetParam().name); }
+
+    static engine::Rect boundsOf(const std::string& name) {
+        const engine::Node& node = waitFor(name);
+        return node.getNodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    }
+};
+
+TEST_P(TitleLooks, EveryControlIsOnTheScreenAndClearOfTheOthers) {
+    launch({.pixels = GetParam().pixels,
+            .language = GetParam().language,
+            .draws = true,
+            .consented = false,
+            .tutorialsComplete = false});
+    step(8);
+    shoot("loader");
+    waitFor("button_accept");
+    settle();
+    shoot("consent");
+    press("button_accept");
+    waitForScene("title_scene");
+    settle();
+    shoot("title_new");
+
+    std::vector<std::pair<std::string, engine::Rect>> placed;
+    for (const char* name : {"bt_settings", "player_rating", "bank", "hero_view", "bt_ammo", "bt_technologies",
+                             "banners", "bt_shop", "bt_achievements", "bt_friends", "free_chest", "chests/0",
+                             "chests/3", "button_fight", "areas", "button_skip_tutorial"}) {
+        const engine::Rect bounds = boundsOf(name);
+        const engine::Rect screen({}, director().getDesignSize());
+        EXPECT_TRUE(screen.contains({bounds.minX(), bounds.minY()}) && screen.contains({bounds.maxX(), bounds.maxY()}))
+            << name;
+        for (const auto& [other, otherBounds] : placed)
+            EXPECT_FALSE(bounds.intersects(otherBounds)) << name << " covers " << other;
+        placed.emplace_back(name, bounds);
+    }
+
+    press("button_skip_tutorial");
+    waitForScene("title_scene");
+    const auto& slots = user().system_chests->slots;
+    const std::pair<const char*, int> chests[] = {{"silver", CURRENT_TIME() - 100}, {"golden", 0}, {"wooden", 1}};
+    for (int index = 0; const auto& [chest, started] : chests) {
+        slots[index]->put(zr::DataStorage::shared().get<zr::DataChest>(chest));
+        slots[index]->time_start_open = started;
+        MODEL().observerChestSlotChanged.notify(index++);
+    }
+    press("new_turret_gun");
+    shoot("title");
+    press("chests/2");
+    shoot("chest_dialog");
+    press("button_close");
+    controller().openWindowRateUs();
+    settle();
+    press("stars/3");
+    shoot("rate_us");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TitleLooks,
+                         testing::Values(Look{"16x9_en", {1920, 1080}, "en"}, Look{"4x3_ru", {1024, 768}, "ru"},
+                                         Look{"20x9_ru", {1600, 720}, "ru"}));
+
+} // namespace
