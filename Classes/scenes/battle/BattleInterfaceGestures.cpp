@@ -127,8 +127,10 @@ void BattleInterface::drawMoveOrder(Vec2 point) {
 void BattleInterface::finishDrag(Vec2 point) {
     _moveMarker->end();
     const bool allowed = !_allowedArea || point.distance(_allowedArea->centre) < _allowedArea->radius;
-    if (hasSelectedSquad() && allowed)
+    if (hasSelectedSquad() && allowed) {
         getController()->requestMoveSquads(_selectedSquads, point);
+        runEvent("on_order");
+    }
     // A group stays together for its next order.
     if (_selectedSquads.size() == 1)
         unselectSquads();

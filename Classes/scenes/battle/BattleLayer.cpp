@@ -68,6 +68,7 @@ void BattleLayer::setController(const std::shared_ptr<BattleController>& control
     _subscriptions.add(battle.observerTargetChanged, this, &BattleLayer::onTargetChanged);
 
     buildMap();
+    paintFog();
     for (const auto& unit : battle._units.items)
         addUnit(unit.get());
     for (const auto& slot : battle._turretSlots)
@@ -96,19 +97,34 @@ void BattleLayer::buildMap() {
     const engine::Size size = getWorldSize();
     _scroll->setContent(size);
     _fog->setWorldSize(size);
-    _fog->setGround(*drawGround(size * (kFoggedGroundPixels / std::max(size.width, size.height))));
+}
+
+void BattleLayer::paintFog() {
+    const engine::Size size = getWorldSize();
+    const auto ground = drawGround(size * (kFoggedGroundPixels / std::max(size.width, size.height)));
+    // The player knows where the camps and capture points are, though not what has become of them.
+    for (const auto& unit : model()._units.items) {
+        if (unit->getComponentCaptured() || dynamic_cast<Camp*>(unit.get()))
+            drawInto(*ground, *unit);
+    }
+    _fog->setGround(*ground);
 }
 
 IntrusivePtr<engine::RenderTexture> BattleLayer::drawGround(engine::Size pixels) const {
     const auto picture =
         engine::make<engine::RenderTexture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    const engine::Size drawn = picture->getTexture()->getSize();
-    const engine::Size size = getWorldSize();
-    picture->beginWithClear({0, 0, 0, 1});
-    _map->visit(engine::Director::shared().renderer(),
-                {engine::Transform::scaling(drawn.width / size.width, drawn.height / size.height), {}});
-    picture->end();
+    picture->clear({0, 0, 0, 1});
+    drawInto(*picture, *_map);
     return picture;
+}
+
+void BattleLayer::drawInto(engine::RenderTexture& picture, engine::Node& node) const {
+    const engine::Size pixels = picture.getTexture()->getSize();
+    const engine::Size size = getWorldSize();
+    picture.begin();
+    node.visit(engine::Director::shared().renderer(),
+               {engine::Transform::scaling(pixels.width / size.width, pixels.height / size.height), {}});
+    picture.end();
 }
 
 void BattleLayer::addGoalArrow(const Camp& camp) {

@@ -59,6 +59,8 @@ public:
 
 private:
     void buildMap();
+    void paintFog();
+    void drawInto(engine::RenderTexture& picture, engine::Node& node) const;
     void addGoalArrow(const Camp& camp);
     void revealPlayersView();
     void enableScrolling(bool enabled);

@@ -48,7 +48,9 @@ void BattleTest::start(std::string_view level, int area, bool master) {
 void BattleTest::start(const IntrusivePtr<zr::AreaConfiguration>& area) {
     if (_view)
         std::exchange(_view, nullptr)->removeFromParent();
-    _view = &showBattle(std::make_shared<RecordingController>(std::make_shared<BattleModel>()), area);
+    const auto recording = std::make_shared<RecordingController>(std::make_shared<BattleModel>());
+    _battle = recording.get();
+    _view = &showBattle(recording, area);
 }
 
 BareBattleView& BattleTest::showBattle(std::shared_ptr<BattleController> controller,

@@ -79,7 +79,7 @@ public:
     static BareBattleView& showBattle(std::shared_ptr<BattleController> controller,
                                       const IntrusivePtr<zr::AreaConfiguration>& area);
 
-    RecordingController& battle() const { return static_cast<RecordingController&>(*_view->controller); }
+    RecordingController& battle() const { return *_battle; }
     BattleModel& model() const { return battle().getModelMutable(); }
     BareBattleView& view() const { return *_view; }
 
@@ -102,6 +102,9 @@ public:
 protected:
     BattleTest();
     ~BattleTest() override;
+
+    /// Owned by whatever shows it.
+    RecordingController* _battle = nullptr;
 
 private:
     IntrusivePtr<BareBattleView> _view;

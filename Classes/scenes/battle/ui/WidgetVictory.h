@@ -36,6 +36,7 @@ private:
 
     void onChanged();
     void onChangeHealth() { onChanged(); }
+    /// Runs the event player_online, player_offline, opponent_online or opponent_offline.
     void onChangeOnlineStatus(Side side, bool online);
     void createNotification(int seconds);
 

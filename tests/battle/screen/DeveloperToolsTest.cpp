@@ -1,0 +1,84 @@
+#include "core/device/AppHelper.h"
+#include "core/runtime/Md5.h"
+#include "engine/widgets/TextField.h"
+#include "model/rewards/RewardKinds.h"
+#include "scenes/battle/developer/CheatWidget.h"
+#include "scenes/battle/developer/EditorScene.h"
+#include "scenes/battle/developer/EditorUnits.h"
+#include "support/battle/BattleSceneTest.h"
+#include "toolkit/layout/LayoutPaths.h"
+
+namespace {
+
+class CheatPanel : public support::BattleSceneTest {
+protected:
+    CheatPanel() {
+        user().allow_cheats = true;
+        scene().addChild(xml::scenesTitle::load_cheats());
+    }
+
+    static void press(const std::string& word) {
+        find<CheatWidget>("cheats").get_callback_by_description(word)(nullptr);
+    }
+};
+
+TEST_F(CheatPanel, OpensOnlyWithTheRightAndSendsWhatItsWordsSay) {
+    user().allow_cheats = false;
+    tap(find("button_cheats"));
+    EXPECT_EQ(countShown("buttons"), 0);
+    user().allow_cheats = true;
+    tap(find("button_cheats"));
+    EXPECT_EQ(countShown("buttons"), 1);
+
+    const int gold = balance(zr::Resource::gold);
+    press("add_resource:gold,count:500");
+    EXPECT_EQ(balance(zr::Resource::gold), gold + 500);
+    const auto mines = [] { return user().system_abilities->find_model(record<zr::DataAbility>("ability_mine")); };
+    press("add_ability:ability_mine,count:5");
+    EXPECT_GE(mines()->storage_count, 5);
+    press("remove_abilities");
+    EXPECT_EQ(mines()->storage_count, 0);
+}
+
+TEST_F(CheatPanel, SwitchesAccountOnlyWithTheSaltAndTheRight) {
+    find<engine::TextField>("user_id_textfield").setString(" 42");
+    unsetenv(CheatWidget::kSaltVariable);
+    press("switch_to_id");
+    setenv(CheatWidget::kSaltVariable, "pepper", 1);
+    user().allow_cheats = false;
+    press("switch_to_id");
+    EXPECT_EQ(AppHelper::getUserId(), 1);
+
+    user().allow_cheats = true;
+    press("switch_to_id");
+    EXPECT_EQ(AppHelper::getUserId(), 42);
+    EXPECT_EQ(AppHelper::getAuthKey(), md5(" 42pepper"));
+}
+
+TEST_F(CheatPanel, RefusedSimulationDoesNotTakeTheNextRealReward) {
+    user().allow_cheats = false;
+    press("match_rewards:3");
+    EXPECT_FALSE(MODEL().observerRewards.contains(&find<CheatWidget>("cheats")));
+}
+
+using UnitViewer = support::BattleSceneTest;
+
+TEST_F(UnitViewer, PutsEveryUnitThroughEveryState) {
+    writeLevel(0, kEmptyLevel);
+    run(engine::make<EditorScene>());
+    auto& viewer = find<EditorUnits>("editor_units");
+    tap(Vec2(1200, 540));
+    tap(find("button_move"));
+    EXPECT_TRUE(stepUntil([&] { return viewer.getUnit()->getPosition().distance({240, 0}) < 5; }));
+
+    for (const auto& [name, record] : zr::DataStorage::shared().units) {
+        SCOPED_TRACE(name);
+        viewer.setUnit(name);
+        for (const char* button : {"button_move", "button_idle", "button_attack", "button_death"}) {
+            tap(find(button));
+            pass(0.5f);
+        }
+    }
+}
+
+} // namespace

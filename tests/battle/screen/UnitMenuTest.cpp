@@ -1,0 +1,102 @@
+#include "scenes/battle/viewes/TurretSlotView.h"
+#include "support/battle/BattleSceneTest.h"
+#include "toolkit/widgets/Button.h"
+
+namespace {
+
+class UnitMenu : public support::BattleSceneTest {
+protected:
+    static void open(Vec2 building) {
+        tapField(building);
+        pass(0.3f);
+    }
+
+    static bool isOpen() {
+        pass(0.3f);
+        return countShown("menu_unit") > 0;
+    }
+
+    TurretSlotView* barracksSlot() const { return model()._turretSlots.front().get(); }
+};
+
+TEST_F(UnitMenu, RecruitsOnlyWhatThePlayerCanPay) {
+    start();
+    const int price = battle().getCostSquad(record<zr::DataUnit>("soldier_gunner"), Side::player);
+    setEnergy(price - 1);
+    open(kBarracks);
+    Button& gunners = find<Button>("button_0");
+    EXPECT_EQ(textOf("value", gunners), toStr(price));
+    gunners.simulateClick();
+    EXPECT_TRUE(model()._recruitTimers.empty());
+
+    setEnergy(price);
+    tap(gunners);
+    EXPECT_EQ(model()._recruitTimers.size(), 1u);
+    EXPECT_EQ(model().getEnergy(Side::player), 0);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(UnitMenu, BuildsOnceOnAFreeSlot) {
+    start();
+    open(kFreeSlot);
+    Button& button = find<Button>("button_0");
+    tap(button);
+    const int energy = model().getEnergy(Side::player);
+    button.simulateClick();
+    EXPECT_EQ(model().getEnergy(Side::player), energy);
+    EXPECT_NE(model()._turretSlots.back()->getUnit(), nullptr);
+    EXPECT_EQ(countShown("steam"), 1);
+    pass(1);
+    EXPECT_EQ(countShown("steam"), 0);
+}
+
+TEST_F(UnitMenu, ClosesOnATapElsewhereOrWithItsBarracksButNotOnAPan) {
+    start();
+    open(kBarracks);
+    drag({1500, 500}, {1440, 500});
+    EXPECT_TRUE(isOpen());
+    tapField({1400, 1000});
+    EXPECT_FALSE(isOpen());
+
+    open(kBarracks);
+    hurt(*barracksSlot()->getUnit(), 0);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(UnitMenu, InTheTrainingCampOffersTwoSoldiersAndNeverPilesUp) {
+    start(0);
+    open(kBarracks);
+    EXPECT_EQ(countShown("cost"), 2);
+    tapField({1400, 1000});
+    EXPECT_TRUE(isOpen());
+    open(kFreeSlot);
+    EXPECT_EQ(countShown("menu_unit"), 1);
+    tap(find("button_tutor"));
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(UnitMenu, SellsATurret) {
+    start();
+    setEnergy(0);
+    const int refund = barracksSlot()->getUnit()->getData()->get_sell_cost();
+    battle().openBuildTurretMenu(barracksSlot());
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(textOf("value", find("sell_unit")), toStr(refund));
+    tap(find("sell_unit"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(model().getEnergy(Side::player), refund);
+    EXPECT_EQ(barracksSlot()->getUnit(), nullptr);
+}
+
+TEST_F(UnitMenu, JustClosesWhenTheTurretToSellHasDied) {
+    start();
+    setEnergy(0);
+    battle().openBuildTurretMenu(barracksSlot());
+    hurt(*barracksSlot()->getUnit(), 0);
+    ASSERT_TRUE(isOpen());
+    tap(find("sell_unit"));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(model().getEnergy(Side::player), 0);
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "engine/render/ProgressTimer.h"
+#include "scenes/battle/ui/WidgetHero.h"
+#include "support/battle/BattleSceneTest.h"
+#include "toolkit/widgets/Button.h"
+
+namespace {
+
+class Widgets : public support::BattleSceneTest {
+protected:
+    /// In the second slot, so that it has to move up to the first button.
+    zr::ModelAbility& bringMines(int count) {
+        const auto* mine = record<zr::DataAbility>("ability_mine");
+        for (const auto& slot : user().system_abilities->slots)
+            slot->clear();
+        user().system_abilities->slots.at(1)->data = mine;
+        zr::ModelAbility& owned = *user().system_abilities->find_model(mine);
+        owned.storage_count = count;
+        return owned;
+    }
+
+    static WidgetHero& panel() { return find<WidgetHero>("hero_panel"); }
+};
+
+TEST_F(Widgets, AbilityWaitsForItsCooldownAndForAPointWhereItMayLand) {
+    const zr::ModelAbility& mines = bringMines(2);
+    start();
+    EXPECT_EQ(countShown("button_select"), 1);
+    tap(find("button_select"));
+    EXPECT_EQ(countShown("button_unselect"), 0);
+
+    ASSERT_TRUE(stepUntil([] { return countShown("icon_normal") == 1; }, 20));
+    tap(find("button_select"));
+    tapField({1700, 1000});
+    EXPECT_EQ(countShown("forbidden_cross"), 1);
+    EXPECT_EQ(countShown("button_unselect"), 1);
+    EXPECT_EQ(countShown("forbidden_area"), 1);
+
+    tapField({900, 1200});
+    pass(0.5f);
+    EXPECT_EQ(mines.storage_count, 1);
+    EXPECT_EQ(textOf("count", find("abilities_bar")), "1");
+    EXPECT_EQ(countShown("button_unselect") + countShown("icon_normal") + countShown("forbidden_area"), 0);
+}
+
+TEST_F(Widgets, DraggingASquadPutsTheAbilityBack) {
+    const zr::ModelAbility& mines = bringMines(1);
+    start();
+    ASSERT_TRUE(stepUntil([] { return countShown("icon_normal") == 1; }, 20));
+    tap(find("button_select"));
+    drag(onScreen(hero().getPosition()), onScreen({900, 1200}));
+    EXPECT_EQ(countShown("button_unselect"), 0);
+    tapField({900, 800});
+    EXPECT_EQ(mines.storage_count, 1);
+}
+
+TEST_F(Widgets, HeroIsSelectedUsesASkillLeavesAndLandsAgain) {
+    start();
+    tap(find("button_hero"));
+    EXPECT_TRUE(input().getSelectedSquads().contains(hero().getSquadId()));
+
+    engine::Node& skill = *panel().getChildByPath("abilities/0/button");
+    ASSERT_TRUE(stepUntil([&] { return skill.isVisible(); }, 40));
+    addSquad(hero().getPosition() + Vec2(200, 0), Side::opponent);
+    step(2);
+    tap(skill);
+    EXPECT_FALSE(skill.isVisible());
+
+    ASSERT_TRUE(stepUntil([] { return find<Button>("button_take").isEnabled(); }, 40));
+    tap(find("button_take"));
+    EXPECT_EQ(panel().getHero(), nullptr);
+    EXPECT_EQ(countShown("closed"), 2);
+
+    ASSERT_TRUE(stepUntil([] { return panel().getState() == WidgetHero::State::ressurect; }, 60));
+    tap(find("button_ressurect"));
+    tapField({1700, 1000});
+    EXPECT_EQ(panel().getState(), WidgetHero::State::ressurect);
+    tapField({800, 800});
+    EXPECT_EQ(panel().getState(), WidgetHero::State::alive);
+    EXPECT_TRUE(stepUntil([] { return panel().getHero() != nullptr; }));
+}
+
+TEST_F(Widgets, ScoreFollowsEnergyAndLeadership) {
+    start(0);
+    setEnergy(35);
+    addSquad({1000, 1000});
+    pass(0.6f);
+    EXPECT_EQ(textOf("energy"), "35/900");
+    EXPECT_EQ(textOf("leadership"), toStr(record<zr::DataUnit>("soldier_gunner")->leadership) + "/30");
+}
+
+TEST_F(Widgets, TugBarKeepsRoomForBothSidesAndStarsTheLeader) {
+    struct Case {
+        float own, other, share;
+        int ownStars, otherStars;
+    };
+    start();
+    for (const Case& row : {Case{900, 100, 85, 1, 0}, Case{500, 500, 50, 0, 0}, Case{300, 700, 30, 0, 1}}) {
+        hurt(*model().getCamp(Side::player), row.own);
+        hurt(*model().getCamp(Side::opponent), row.other);
+        pass(0.2f);
+        EXPECT_FLOAT_EQ(find<engine::ProgressTimer>("progress_player").getPercentage(), row.share);
+        EXPECT_EQ(textOf("timer_opponent"), toStr(static_cast<int>(row.other)));
+        EXPECT_EQ(countShown("star_player"), row.ownStars);
+        EXPECT_EQ(countShown("star_opponent"), row.otherStars);
+    }
+}
+
+TEST_F(Widgets, CountdownAnnouncesEveryThresholdThatAFrameCrosses) {
+    start();
+    model()._duration = model().getTime() + 59;
+    step();
+    EXPECT_EQ(textOf("text", find("time_notification")), "60 seconds left!");
+    pass(3);
+    model()._duration = model().getTime() + 4.5f;
+    step();
+    EXPECT_EQ(countShown("time_notification"), 3);
+    EXPECT_EQ(textOf("timer"), "00:04");
+}
+
+TEST_F(Widgets, CampAlarmSoundsOnlyOffScreenAndTheConnectionNoticeComesAndGoes) {
+    start();
+    pass(1);
+    hurt(*model().getCamp(Side::player), 900);
+    pass(0.3f);
+    EXPECT_EQ(find("damaged").getOpacity(), 0);
+    world().centerCamera(kEnemyCamp, 0);
+    pass(1);
+    hurt(*model().getCamp(Side::player), 800);
+    model().observerLostConnectionByOpponent.notify();
+    pass(0.3f);
+    EXPECT_EQ(find("damaged").getOpacity(), 255);
+    EXPECT_GT(find("ring").getOpacity(), 0);
+    EXPECT_EQ(find("no_connection").getOpacity(), 255);
+    model().observerRestoreConnectionByOpponent.notify();
+    pass(0.3f);
+    EXPECT_EQ(find("no_connection").getOpacity(), 0);
+}
+
+} // namespace
