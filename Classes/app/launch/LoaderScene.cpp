@@ -15,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Autorelease.h"
 #include "engine/widgets/Text.h"
+#include "scenes/battle/developer/EditorScene.h"
 #include "scenes/title/TitleScene.h"
 #include "services/HockeyApp.h"
 #include "services/analytics/Analytics.h"
@@ -100,6 +101,8 @@ IntrusivePtr<LoaderScene> LoaderScene::launch() {
     scene->_jobs.addCallback([] {
         if (GameApplication::getAppMode() == AppMode::normal)
             runTitleWith({TutorialProgress::kDefault, TutorialProgress::kChests});
+        if (GameApplication::getAppMode() == AppMode::editor)
+            engine::Director::shared().runScene(engine::make<EditorScene>());
         Analytics::loading_step(13);
         Analytics::set_user(AppHelper::getUserId());
     });
