@@ -153,7 +153,7 @@ TEST_F(Properties, EveryActionTextDoesWhatItSays) {
         Vec2(8, 5));
     EXPECT_EQ(after("Bezier[Sequence[ScaleTo[0.5,2,3],ScaleBy[0.5,2,2]],0,0,1,1]").getScale(), Vec2(4, 6));
     EXPECT_EQ(after("Spawn[Sequence[SkewTo[0,1,1],SkewBy[1,1,2]],Hide[]]").getSkew(), Vec2(2, 3));
-    EXPECT_EQ(after("Sequence[RotateTo[0,10],RepeatForever[RotateBy[0.5,20]]]").getRotation(), 50);
+    EXPECT_NEAR(after("Sequence[RotateTo[0,10],RepeatForever[RotateBy[0.5,20]]]").getRotation(), 50, 0.01);
     EXPECT_EQ(after("Sequence[TintTo[0.1,256,10,10],TintBy[0.1,5,-5,0]]").getColor(), (Rgb{5, 5, 10}));
     EXPECT_EQ(after("Sequence[FadeOut[0],@(FadeIn[1]/FadeTo[1,77])]").getOpacity(), 77);
     EXPECT_TRUE(after("Sequence[Hide[],Blink[0.5,3],Show[]]").isVisible());

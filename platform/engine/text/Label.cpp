@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float kShrinkStep = 0.94f;
-constexpr float kSmallestShrink = 0.4f;
+constexpr float kSmallestShrink = 0.25f;
 constexpr float kGlowPerEm = 0.15f;
 constexpr float kLargestGlyphPixels = 400;
 constexpr float kWidestEffectPixels = 24;
