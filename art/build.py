@@ -12,6 +12,8 @@ ART = Path(__file__).resolve().parent
 STAMP = ".sources"
 #: The units' clips take their timings from it.
 GAME_DATA = ART.parent / "assets/quarvel/data/data.xml"
+#: The terrains are painted from them.
+LEVELS = ART.parent / "assets/core/ini/areas"
 
 
 def stages():
@@ -21,6 +23,8 @@ def stages():
 
 def digest_of_sources():
     digest = hashlib.sha256(GAME_DATA.read_bytes())
+    for level in sorted(LEVELS.glob("*.xml")):
+        digest.update(level.read_bytes())
     for path in sorted(ART.rglob("*")):
         if path.is_file() and path.suffix != ".pyc":
             digest.update(path.relative_to(ART).as_posix().encode() + b"\0" + path.read_bytes())
