@@ -53,11 +53,13 @@ def scatter(props, outlines, rng):
 
 
 def _shadow(outline, length):
-    return "".join(area(shapes.shifted(outline, (0.9 + 0.6j) * reach), "$ink", opacity=0.11) for reach in (length, length / 2))
+    return "".join(area(shapes.shifted(outline, (0.9 + 0.6j) * reach), "$ink", opacity=0.11)
+                   for reach in (length, length / 2))
 
 
-def _mottling(outline, tones, rng):
-    spots = (shapes.blob(shapes.anywhere_in(outline, rng), rng.uniform(25, 110), rng, squash=0.4, wobble=0.35) for _ in outline)
+def _mottling(outline, tones, rng, count):
+    spots = (shapes.blob(shapes.anywhere_in(outline, rng), rng.uniform(25, 110), rng, squash=0.4, wobble=0.35)
+             for _ in range(count))
     return "".join(area(spot, rng.choice((tones.light, tones.dark)), opacity=0.5) for spot in spots)
 
 
@@ -71,14 +73,16 @@ class Cliff:
     def paint(self, outline, rng):
         foot = shapes.roughened(outline, 62, 13, rng)
         brink = [point + complex(rng.uniform(-7, 7), -self.height * rng.uniform(0.88, 1.12)) for point in foot]
-        facets = [(a, b, d, c) for (a, b), (c, d) in zip(shapes.edges(foot), shapes.edges(brink)) if shapes.outward(a, b).imag > 0]
+        facets = [(a, b, d, c) for (a, b), (c, d) in zip(shapes.edges(foot), shapes.edges(brink))
+                  if shapes.outward(a, b).imag > 0]
         walls = "".join(self._facet(*facet, rng) for facet in sorted(facets, key=lambda facet: facet[0].imag))
         top = (area(shapes.shifted(brink, 11j), self.top.dark, stroke="$ink") + area(brink, self.top.middle)
-               + clipped(brink, _mottling(foot, self.top, rng) + border(foot, self.top.light, 22)) + border(brink, self.top.light, 5))
+               + clipped(brink, _mottling(foot, self.top, rng, len(foot)) + border(foot, self.top.light, 22))
+               + border(brink, self.top.light, 5))
         rubble = "".join(shapes.part("scenery-rock", (a + b) / 2 + 3j, self.wall, rng.uniform(0.35, 0.75))
                          for a, b, _, _ in facets if rng.random() < 0.3)
-        return (_shadow(foot, 40) + area(foot, f"${self.wall}-dark") + clipped(foot, walls + top) + border(foot, "$ink") + rubble
-                + scatter(self.props, [foot, brink], rng))
+        body = area(foot, f"${self.wall}-dark") + clipped(foot, walls + top) + border(foot, "$ink")
+        return _shadow(foot, 40) + body + rubble + scatter(self.props, [foot, brink], rng)
 
     def _facet(self, a, b, above_b, above_a, rng):
         towards_light = -shapes.outward(a, b).real + rng.uniform(-0.3, 0.3)
@@ -86,7 +90,8 @@ class Cliff:
         markup += area([a, b, above_b, above_a], f"${self.wall}-{'light' if towards_light > 0 else 'dark'}",
                        opacity=f"{min(1, abs(towards_light) * 1.6):.2f}")
         for low, high in ((0, 0.14), (0.36, 0.48), (0.66, 0.72)):
-            stratum = [a + (above_a - a) * low, b + (above_b - b) * low, b + (above_b - b) * high, a + (above_a - a) * high]
+            stratum = [a + (above_a - a) * low, b + (above_b - b) * low,
+                       b + (above_b - b) * high, a + (above_a - a) * high]
             markup += area(stratum, f"${self.wall}-deep", opacity=0.28)
         return markup + stroke([above_a, above_a + (a - above_a) * rng.uniform(0.5, 1)], f"${self.wall}-deep", 2.5)
 
@@ -102,14 +107,19 @@ class Water:
 
     def paint(self, outline, rng):
         edge = shapes.rounded(shapes.roughened(outline, 90, 12, rng))
-        markup = "".join(border(edge, self.water.light, width, stroke_opacity=self.glow) for width in (210, 150, 100) if self.glow)
-        markup += border(edge, "$ink", 62, stroke_opacity=0.07) + border(shapes.rounded(shapes.roughened(outline, 60, 12, rng)), self.shore, 44)
-        surface = area(shapes.shifted(edge, 6 + 24j), self.water.middle) + border(shapes.shifted(edge, 6 + 24j), self.water.light, 12, stroke_opacity=0.45)
-        surface += area(shapes.rounded(shapes.roughened(shapes.shifted(shapes.inset(outline, 60), 16j), 80, 16, rng)), self.water.dark, opacity=0.3)
+        markup = "".join(border(edge, self.water.light, width, stroke_opacity=self.glow)
+                         for width in (210, 150, 100) if self.glow)
+        shore = shapes.rounded(shapes.roughened(outline, 60, 12, rng))
+        markup += border(edge, "$ink", 62, stroke_opacity=0.07) + border(shore, self.shore, 44)
+        waterline = shapes.shifted(edge, 6 + 24j)
+        surface = area(waterline, self.water.middle) + border(waterline, self.water.light, 12, stroke_opacity=0.45)
+        depths = shapes.roughened(shapes.shifted(shapes.inset(outline, 60), 16j), 80, 16, rng)
+        surface += area(shapes.rounded(depths), self.water.dark, opacity=0.3)
         for _ in range(len(edge) // 7):
             start, length = shapes.anywhere_in(edge, rng), rng.uniform(18, 64)
-            surface += stroke([start, start + length], self.water.light, 4) + stroke([start + length + 12, start + length + 18], self.water.light, 4)
-        markup += area(edge, self.water.dark) + clipped(edge, surface) + border(edge, "$ink") + scatter(self.props, [edge], rng)
+            surface += stroke([start, start + length + 18], self.water.light, 4, stroke_dasharray=f"{length:.0f} 12")
+        markup += area(edge, self.water.dark) + clipped(edge, surface) + border(edge, "$ink")
+        markup += scatter(self.props, [edge], rng)
         for point in sorted(rng.sample(edge, len(edge) // 16), key=lambda point: point.imag):
             name, tint, scale = rng.choice(self.fringe)
             markup += shapes.part(name, point + 6j, tint, scale * rng.uniform(0.7, 1.1))
@@ -123,8 +133,10 @@ class Grove:
 
     def paint(self, outline, rng):
         edge = shapes.rounded(shapes.roughened(outline, 70, 14, rng))
-        return (border(edge, self.floor.dark, 50, stroke_opacity=0.25) + area(edge, self.floor.middle, stroke=self.floor.dark, stroke_width=6)
-                + clipped(edge, _mottling(outline * 3, self.floor, rng)) + scatter(self.props, [shapes.inset(outline, -2 * MARGIN)], rng))
+        return (border(edge, self.floor.dark, 50, stroke_opacity=0.25)
+                + area(edge, self.floor.middle, stroke=self.floor.dark, stroke_width=6)
+                + clipped(edge, _mottling(outline, self.floor, rng, 30))
+                + scatter(self.props, [shapes.inset(outline, -2 * MARGIN)], rng))
 
 
 @dataclass
@@ -139,11 +151,13 @@ class Yard:
     FENCE = 30
 
     def paint(self, outline, rng):
-        deck = [corner - self.KERB * 1j if corner.imag > sum(outline).imag / len(outline) else corner for corner in outline]
+        middle = sum(outline) / len(outline)
+        deck = [corner - self.KERB * 1j if corner.imag > middle.imag else corner for corner in outline]
         sides = shapes.edges(shapes.shifted(shapes.inset(deck, 14), 4j))
         front = [side for side in sides if shapes.outward(*side).imag > 0.5]
         markup = _shadow(outline, 20) + area(outline, self.floor.dark, stroke="$ink")
-        markup += area(deck, self.floor.middle) + clipped(deck, _mottling(outline * 6, self.floor, rng)) + border(deck, "$ink")
+        markup += area(deck, self.floor.middle) + clipped(deck, _mottling(outline, self.floor, rng, 24))
+        markup += border(deck, "$ink")
         markup += "".join(self._fence(*side) for side in sides if side not in front)
         markup += scatter(self.props, [shapes.shifted(shapes.inset(deck, 12), -18j)], rng)
         for a, b in front:

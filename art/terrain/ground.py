@@ -110,15 +110,18 @@ def dried_crust(field, tones, rng):
 
     def corner(point):
         jitter = complex(rng.uniform(-13, 13), rng.uniform(-8, 8))
-        return corners.setdefault((round(point.real / 4 + 0.1), round(point.imag / 4 + 0.1)), complex(point.real, point.imag * 0.6) + jitter)
+        key = round(point.real / 4 + 0.1), round(point.imag / 4 + 0.1)
+        return corners.setdefault(key, complex(point.real, point.imag * 0.6) + jitter)
 
     for column in range(int(field[2].real / size / 1.5) + 2):
         for row in range(int(field[2].imag / size) + 2):
             middle = complex(column * 1.5, (row + column % 2 / 2) * math.sqrt(3)) * size
-            depth = max(1 - shapes.ground_distance(complex(middle.real, middle.imag * 0.6), centre) / radius for centre, radius in centres)
+            depth = max(1 - shapes.ground_distance(complex(middle.real, middle.imag * 0.6), centre) / radius
+                        for centre, radius in centres)
             if depth > 0:
                 plate = [corner(middle + cmath.rect(size, math.tau * i / 6)) for i in range(6)]
-                markup += area(plate, "#fffdf6", fill_opacity=f"{depth * rng.uniform(0.3, 0.9):.2f}", stroke=tones.dark, stroke_opacity=f"{min(1, 0.25 + depth * 1.5):.2f}")
+                markup += area(plate, "#fffdf6", fill_opacity=f"{depth * rng.uniform(0.3, 0.9):.2f}", stroke=tones.dark,
+                               stroke_opacity=f"{min(1, 0.25 + depth * 1.5):.2f}")
     return markup
 
 
@@ -127,7 +130,8 @@ def wind_ripples(field, tones, rng):
     for _ in range(90):
         start, length, phase = shapes.anywhere_in(field, rng), rng.randint(8, 20), rng.uniform(0, math.tau)
         for row in range(rng.randint(2, 4)):
-            crest = [start + complex(12 * i + 22 * row, 20 * row + 7 * math.sin(i / 2.4 + phase)) for i in range(length - row)]
+            crest = [start + complex(12 * i + 22 * row, 20 * row + 7 * math.sin(i / 2.4 + phase))
+                     for i in range(length - row)]
             markup += stroke(shapes.shifted(crest, 3j), tones.dark, 4, opacity=0.75) + stroke(crest, tones.light, 4)
     return markup
 
@@ -137,6 +141,7 @@ def concrete_slabs(field, tones, rng):
     for x in range(0, int(field[2].real), width):
         for y in range(0, int(field[2].imag), height):
             slab = shapes.shifted([0, width, complex(width, height), height * 1j], complex(x, y))
-            markup += area(slab, rng.choice((tones.light, tones.dark)), fill_opacity=f"{rng.uniform(0, 0.4):.2f}", stroke=tones.dark, stroke_width=4)
+            markup += area(slab, rng.choice((tones.light, tones.dark)), fill_opacity=f"{rng.uniform(0, 0.4):.2f}",
+                           stroke=tones.dark, stroke_width=4)
             markup += stroke([slab[3] + 4 - 4j, slab[0] + 4 + 4j, slab[1] - 4 + 4j], tones.light, 2, opacity=0.6)
     return markup

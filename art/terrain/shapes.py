@@ -118,4 +118,5 @@ def clipped(outline, markup):
 
 
 def part(name, point, tint, scale=1):
-    return f'<use href="#{name}" tint="{tint}" transform="translate({point.real:.0f} {point.imag:.0f}) scale({scale:.2f})"/>'
+    place = f"translate({point.real:.0f} {point.imag:.0f}) scale({scale:.2f})"
+    return f'<use href="#{name}" tint="{tint}" transform="{place}"/>'
