@@ -52,6 +52,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     // The first layouts already use its command words.
     BaseController::shared();
     launch();
+    centerWindow();
     _launchTime = DeviceClock::now();
     return true;
 }

@@ -36,6 +36,8 @@ private:
     static void createWindow();
     static void changeDesignResolution();
     static void configurePaths();
+    /// The engine opens its window in the middle of the screen by itself.
+    static void centerWindow() {}
     void reportSession() const;
 
     static inline AppMode _appMode = AppMode::normal;

@@ -143,7 +143,8 @@ void BaseController::showMessage(const std::string& text, const std::string& but
 
 void BaseController::onCriticalError(const std::string& text) {
     _model->observerError.notify();
-    showSingleDialog("critical_error", xml::std::CRITICAL_ERROR, text);
+    // Many of the rules refuse without a word.
+    showSingleDialog("critical_error", xml::std::CRITICAL_ERROR, text.empty() ? "server_refused" : text);
 }
 
 void BaseController::onLostConnection() {

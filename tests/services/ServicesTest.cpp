@@ -1,0 +1,158 @@
+#include "core/device/AppHelper.h"
+#include "core/runtime/JsonHelper.h"
+#include "engine/http/HttpClient.h"
+#include "services/JavaBind.h"
+#include "services/PhoneHooks.h"
+#include "services/ads/AdsServiceUnity.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/GameAnalyticsWrapper.h"
+#include "services/notifications/LocalNotification.h"
+#include "services/notifications/RemoteNotificationService.h"
+#include "services/social/ShareDialog.h"
+#include "services/social/SocialServiceFacebook.h"
+#include "support/engine/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Services : public support::EngineTest {
+protected:
+    Services() { connectPhone(); }
+
+    phone::DesktopPhone::Host host() {
+        auto host = desktopPhoneHost();
+        host.log = [this](const std::string& line) { log.push_back(line); };
+        return host;
+    }
+
+    template <class Signature>
+    void listen(Observer<Signature>& observer, const std::string& word) {
+        observer.add(this, [this, word](auto&&...) { heard += word + " "; });
+    }
+
+    std::vector<std::string> log;
+    std::string heard;
+    phone::DesktopPhone phone{host()};
+};
+
+TEST_F(Services, ACallMustMatchItsJavaMethod) {
+    EXPECT_EQ(JavaBind("A", "m", "%s%d%s%s").signature("void"),
+              "(Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)V");
+    EXPECT_EQ(JavaBind("A", "m").signature("%b"), "()Z");
+    EXPECT_THROW(JavaBind("A", "m", "%x"), std::out_of_range);
+    EXPECT_THROW(JavaBind("ShareDialog", "openDialog", "%d").call({1}), phone::NoSuchMethod);
+    EXPECT_THROW(JavaBind("ShareDialog", "openDialog", "%s").call({1}), phone::NoSuchMethod);
+    EXPECT_THROW(JavaBind("AppActivity", "getAppVersion").callForBool(), phone::NoSuchMethod);
+    EXPECT_EQ(AppHelper::getAppVersion(), "1.8");
+}
+
+TEST_F(Services, ReportsReachThePhoneSortedAndWithoutKeys) {
+    Analytics::set_user(7);
+    Analytics::ads_request("match", true);
+    Analytics::currency_balance("gear_2", 5, 1);
+    Analytics::event("pair", {{"hero", "gregory,3"}});
+    GameAnalyticsWrapper::init("1.8", "game-key", "secret-key");
+    GameAnalyticsWrapper::balanceSink("gems", 4, "unlock", "slot");
+    LocalNotification::create("chest", 61, "Title", "Text");
+    ShareDialog::openDialog("Join me");
+
+    EXPECT_THAT(log, ElementsAre("FlurryImpl.logEvent ads_request has_internet:yes,user_id:7,where:match",
+                                 "FlurryImpl.logEvent gear_2_balance area:1,count:5,currency:gear_2,user_id:7",
+                                 "FlurryImpl.logEvent pair hero:gregory\0013,user_id:7", "game analytics started",
+                                 "GameAnalyticsImpl.balanceSink gems 4 unlock slot",
+                                 "LocalNotification.create chest Title Text 61", "ShareDialog.openDialog Join me"));
+}
+
+TEST_F(Services, EachStartOfAnalyticsIsAnsweredOnceOnALaterFrame) {
+    int starts = 0;
+    for (int round = 0; round < 2; ++round) {
+        Analytics::init("key", [&] { ++starts; });
+        EXPECT_EQ(starts, round);
+        step(2);
+        EXPECT_EQ(starts, round + 1);
+    }
+}
+
+TEST_F(Services, VideosReportInOrderToTheLiveServiceOnly) {
+    auto older = std::make_unique<AdsServiceUnity>();
+    auto ads = std::make_unique<AdsServiceUnity>();
+    older.reset();
+    listen(ads->observerRewardedVideoRequested, "requested");
+    listen(ads->observerRewardedVideoShown, "shown");
+    listen(ads->observerRewardedVideoFinished, "finished");
+    listen(ads->observerRewardedVideoClosed, "closed");
+    listen(ads->observerSkippableVideoEnded, "ended");
+
+    ads->showRewardedVideo();
+    ads->showSkippableVideo();
+    EXPECT_EQ(heard, "requested ");
+    pass(2);
+    EXPECT_EQ(heard, "requested shown finished closed ended ended ");
+
+    ads->showRewardedVideo();
+    ads.reset();
+    pass(2);
+}
+
+TEST_F(Services, ThePushTokenFailsOrIsKept) {
+    RemoteNotificationService service;
+    listen(service.observerTokenFailed, "failed");
+    listen(service.observerTokenReceived, "received");
+    service.init();
+    step();
+    EXPECT_EQ(service.getToken(), "");
+    phone.script.pushToken = "abc";
+    service.init();
+    step();
+    EXPECT_EQ(service.getToken(), "abc");
+    EXPECT_EQ(heard, "failed received ");
+}
+
+TEST_F(Services, FullSocialInfoNeedsEveryPartOrLogsOut) {
+    const std::string profile = R"("id":1,"name":"A")";
+    const std::string friends = R"("friends":{"data":[{"id":"5","name":"B"}]})";
+    const auto permissions = [](const std::string& toFriends) {
+        return R"("permissions":{"data":[{"permission":"public_profile","status":"granted"},)"
+               R"({"permission":"user_friends","status":")" +
+               toFriends + R"("}]})";
+    };
+    const std::string whole = "{" + profile + "," + friends + "," + permissions("granted") + "}";
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {200, whole, "profile friends "},
+        {200, "{" + profile + "," + friends + "," + permissions("declined") + "}", "failed "},
+        {200, "{" + profile + "," + permissions("granted") + "}", "profile failed "},
+        {200, "[1]", "failed "},
+        {200, "<html>", "failed "},
+        {500, whole, "failed "},
+    };
+    for (const auto& reply : cases) {
+        SCOPED_TRACE(std::get<1>(reply));
+        heard.clear();
+        phone.script.accessToken = "token";
+        SocialServiceFacebook social([&](const std::string& path, const graph::Callback& callback) {
+            EXPECT_THAT(path, testing::EndsWith("&access_token=token"));
+            graph::deliver(std::get<0>(reply), std::get<1>(reply), callback);
+        });
+        listen(social.observerProfile, "profile");
+        listen(social.observerFriends, "friends");
+        listen(social.observerInfoFailed, "failed");
+        social.requestFullInfo();
+        EXPECT_EQ(heard, std::get<2>(reply));
+        EXPECT_EQ(social.isLogged(), !heard.ends_with("failed "));
+        EXPECT_EQ(social.isFriend("5"), social.isLogged());
+    }
+}
+
+TEST_F(Services, ADesktopCannotLogInAndAsksNoGraph) {
+    SocialServiceFacebook social;
+    listen(social.observerLogInError, "error");
+    listen(social.observerInfoFailed, "failed");
+    social.logIn();
+    social.requestInfo();
+    EXPECT_TRUE(director().http().isIdle());
+    step();
+    EXPECT_EQ(heard, "error failed ");
+}
+
+} // namespace
