@@ -58,7 +58,7 @@ std::string formatFunds(int amount) {
     constexpr std::size_t kGroup = 3;
     std::string digits = std::to_string(std::llabs(amount));
     for (std::size_t rest = digits.size(); rest > kGroup;)
-        digits.insert(rest -= kGroup, " ");
+        digits.insert(rest -= kGroup, 1, ' ');
     return amount < 0 ? "-" + digits : digits;
 }
 
