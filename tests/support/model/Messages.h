@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Format.h"
 #include "model/protocol/Request.h"
 
 #include <stdexcept>
@@ -22,7 +23,7 @@ IntrusivePtr<Answer> answerOf(const IntrusivePtr<zr::CommandBase>& answer) {
         if (auto found = dynamic_pointer_cast<Answer>(each))
             return found;
     }
-    throw std::runtime_error(std::string("No ") + Answer::TYPE + " in " + outline(answer));
+    throw std::runtime_error(engine::format("No %s in %s", Answer::TYPE, outline(answer).c_str()));
 }
 
 } // namespace support

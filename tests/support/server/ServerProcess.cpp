@@ -1,5 +1,6 @@
 #include "support/server/ServerProcess.h"
 
+#include "base/Format.h"
 #include "base/Installation.h"
 #include "core/runtime/Numbers.h"
 #include "core/runtime/Url.h"
@@ -45,7 +46,7 @@ ServerProcess::~ServerProcess() {
 }
 
 std::string ServerProcess::address() const {
-    return std::string("http://") + kHost + ':' + std::to_string(_port);
+    return engine::format("http://%s:%d", kHost, _port);
 }
 
 void ServerProcess::launch() {
