@@ -3,7 +3,9 @@
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
 #include "app/client/TutorialProgress.h"
+#include "app/client/realtime/RealTimeLogic.h"
 #include "app/launch/GameApplication.h"
+#include "app/launch/search/SearchOpponentScene.h"
 #include "app/launch/startup/AccountJobs.h"
 #include "app/launch/startup/DataJobs.h"
 #include "app/launch/startup/ServiceJobs.h"
@@ -15,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Autorelease.h"
 #include "engine/widgets/Text.h"
+#include "model/general/DataParams.h"
 #include "scenes/battle/developer/EditorScene.h"
 #include "scenes/title/TitleScene.h"
 #include "services/HockeyApp.h"
@@ -40,6 +43,13 @@ void runTitleWith(std::initializer_list<const char*> tutorials) {
         if (TutorialHelper::shared().canLaunch(tutorial))
             TutorialHelper::shared().launch(tutorial);
     }
+}
+
+/// Players meet only those of the same version, and of the same area or the named friend.
+SearchOpponentScene::Rooms openRooms(int area, int friendId) {
+    return std::make_shared<zr::RealTimeLogic>(BuildSettings::shared().roomsAppId,
+                                               std::string(zr::DataParams::APP_VERSION) + "_quarvel",
+                                               AppHelper::getUserId(), area, friendId);
 }
 
 void reportBalances() {
@@ -114,6 +124,29 @@ IntrusivePtr<LoaderScene> LoaderScene::title() {
     scene->_leadsToTitle = true;
     scene->_jobs.addCallback(freeUnusedPictures);
     scene->_jobs.addCallback([] { runTitleWith({TutorialProgress::kChests}); });
+    return scene;
+}
+
+IntrusivePtr<LoaderScene> LoaderScene::searchOpponent(int area, bool waitForever, bool withBot) {
+    return search(
+        [=](SearchOpponentScene& scene) { return scene.init(openRooms(area, -1), area, waitForever, withBot); });
+}
+
+IntrusivePtr<LoaderScene> LoaderScene::friendlyBattle(int opponentId, bool master) {
+    return search(
+        [=](SearchOpponentScene& scene) { return scene.init(openRooms(-1, opponentId), opponentId, master); });
+}
+
+IntrusivePtr<LoaderScene> LoaderScene::search(std::function<bool(SearchOpponentScene&)> init) {
+    const auto scene = create();
+    partNamed(scene.get(), "loading_progress").setVisible(false);
+    scene->_jobs.addCallback(freeUnusedPictures);
+    scene->_jobs.addCallback([init = std::move(init)] {
+        const auto next = make_intrusive<SearchOpponentScene>();
+        if (!init(*next))
+            throw Exception("cannot start the search for an opponent");
+        engine::Director::shared().runScene(next);
+    });
     return scene;
 }
 

@@ -49,5 +49,11 @@ void connectFloors() {
 
     BaseController::Hooks& controller = BaseController::hooks();
     controller.runTitle = [] { run(LoaderScene::title()); };
+    controller.runSearch = [](int area, bool waitForever, bool withBot) {
+        run(LoaderScene::searchOpponent(area, waitForever, withBot));
+    };
+    controller.runFriendlyBattle = [](int friendId, bool master) {
+        run(LoaderScene::friendlyBattle(friendId, master));
+    };
     controller.clearTutorial = [] { TutorialHelper::shared().clear(); };
 }
