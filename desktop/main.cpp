@@ -31,6 +31,7 @@ constexpr Option kOptions[] = {
     {"-headless", "yes", "no window and no sound"},
     {"-seed", "N", "seed the random draws with this in place of the clock"},
     {"-app_mode", "MODE", "editor or autotest"},
+    {"-overlay", "TOOL", "makeup (F2: mock-ups and guide lines) or monitor (who is searching)"},
     {"-test_scenario", "NAME", "the script that an automated run plays"},
 };
 

@@ -15,6 +15,8 @@
 #include "services/analytics/Analytics.h"
 #include "toolkit/layout/xmlLoader.h"
 #include "toolkit/resources/AudioEngine.h"
+#include "tutorial/autoplay/AutoTest.h"
+#include "tutorial/developer/MakeupHelper.h"
 
 namespace {
 
@@ -52,6 +54,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     // The first layouts already use its command words.
     BaseController::shared();
     launch();
+    if (_appMode == AppMode::autotest)
+        AutoTest::leaveUnattended();
+    if (AppArguments::inst.get("-overlay") == "makeup")
+        MakeupHelper::create();
     centerWindow();
     _launchTime = DeviceClock::now();
     return true;

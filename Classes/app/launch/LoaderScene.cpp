@@ -10,6 +10,7 @@
 #include "app/launch/startup/DataJobs.h"
 #include "app/launch/startup/ServiceJobs.h"
 #include "core/device/AppHelper.h"
+#include "core/runtime/AppArguments.h"
 #include "core/runtime/BuildSettings.h"
 #include "core/runtime/Log.h"
 #include "engine/app/Director.h"
@@ -26,6 +27,8 @@
 #include "toolkit/nodes/LayerExt.h"
 #include "toolkit/resources/Localization.h"
 #include "tutorial/TutorialHelper.h"
+#include "tutorial/autoplay/AutoTest.h"
+#include "tutorial/developer/MatchmakingMonitor.h"
 #include "windows/common/Parts.h"
 
 namespace {
@@ -38,6 +41,8 @@ void freeUnusedPictures() {
 void runTitleWith(std::initializer_list<const char*> tutorials) {
     const auto scene = TitleScene::create();
     ASSERT(scene);
+    if (AppArguments::inst.get("-overlay") == "monitor")
+        partNamed(scene.get(), "title_layer").addChild(MatchmakingMonitor::create());
     engine::Director::shared().runScene(scene);
     for (const char* tutorial : tutorials) {
         if (TutorialHelper::shared().canLaunch(tutorial))
@@ -113,6 +118,10 @@ IntrusivePtr<LoaderScene> LoaderScene::launch() {
             runTitleWith({TutorialProgress::kDefault, TutorialProgress::kChests});
         if (GameApplication::getAppMode() == AppMode::editor)
             engine::Director::shared().runScene(engine::make<EditorScene>());
+        if (GameApplication::getAppMode() == AppMode::autotest) {
+            runTitleWith({});
+            AutoTest::run();
+        }
         Analytics::loading_step(13);
         Analytics::set_user(AppHelper::getUserId());
     });
@@ -174,10 +183,10 @@ void LoaderScene::update(float dt) {
         showProgress();
     } catch (const Exception& exception) {
         Log::error("Exception: %s", exception.what());
-        onFailure();
+        onFailure(exception.what());
     } catch (const std::exception& exception) {
         Log::error("stack: %s%s", show_call_stack().c_str(), exception.what());
-        onFailure();
+        onFailure(exception.what());
     }
 }
 
@@ -188,7 +197,8 @@ void LoaderScene::showProgress() {
     partNamed<engine::Text>(this, "percent").setString(toStr(100 * done / total) + "%");
 }
 
-void LoaderScene::onFailure() {
+void LoaderScene::onFailure(const std::string& reason) {
+    AppHelper::reportFailure(reason);
     unscheduleUpdate();
     Log::sendLogsToSlack();
     if (USER() && !_leadsToTitle) {

@@ -27,7 +27,7 @@ private:
 
     void addStep(int number);
     void showProgress();
-    void onFailure();
+    void onFailure(const std::string& reason);
 
     JobSequence _jobs;
     bool _leadsToTitle = false;

@@ -2,12 +2,14 @@
 
 #include "app/client/BaseController.h"
 #include "app/client/TutorialProgress.h"
+#include "app/launch/GameApplication.h"
 #include "app/launch/LoaderScene.h"
 #include "core/device/AppHelper.h"
 #include "core/device/DeviceHooks.h"
 #include "engine/app/Director.h"
 #include "model/conditions/ConditionKinds.h"
 #include "scenes/battle/Registration.h"
+#include "scenes/battle/developer/CheatWidget.h"
 #include "scenes/title/Registration.h"
 #include "services/PhoneHooks.h"
 #include "services/analytics/Analytics.h"
@@ -15,6 +17,8 @@
 #include "toolkit/resources/AudioEngine.h"
 #include "toolkit/widgets/Button.h"
 #include "tutorial/TutorialHelper.h"
+#include "tutorial/autoplay/AutoTest.h"
+#include "tutorial/developer/MakeupHelper.h"
 #include "windows/Registration.h"
 
 namespace {
@@ -43,6 +47,7 @@ void connectFloors() {
     application.switchMusic = [](bool on) { AudioEngine::shared().musicEnabled(on); };
     application.switchSound = [](bool on) { AudioEngine::shared().soundEnabled(on); };
     application.restart = [] {
+        TutorialHelper::shared().clear();
         BaseController::shared().clear();
         run(LoaderScene::launch());
     };
@@ -56,4 +61,8 @@ void connectFloors() {
         run(LoaderScene::friendlyBattle(friendId, master));
     };
     controller.clearTutorial = [] { TutorialHelper::shared().clear(); };
+
+    AutoTest::enterNormalMode = [] { GameApplication::changeAppMode(AppMode::normal); };
+    CheatWidget::runAutoTest = [](const std::string& scenario) { AutoTest::run(scenario); };
+    MakeupHelper::relaunch = GameApplication::launch;
 }

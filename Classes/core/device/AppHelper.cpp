@@ -30,6 +30,11 @@ void AppHelper::exit() {
     engine::Director::shared().end();
 }
 
+void AppHelper::reportFailure(const std::string& reason) {
+    if (hooks().onFailure)
+        hooks().onFailure(reason);
+}
+
 void AppHelper::openStorePage() {
     engine::Director::shared().view()->openUrl(BuildSettings::shared().storePage);
 }

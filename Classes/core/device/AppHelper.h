@@ -9,6 +9,7 @@ public:
     /// The calls that go up the floors. Whoever builds that floor fills its entry; an empty one does nothing.
     struct Hooks {
         std::function<void()> restart;
+        std::function<void(const std::string& reason)> onFailure;
         std::function<void(bool)> switchMusic;
         std::function<void(bool)> switchSound;
         std::function<bool()> hasInternetConnection;
@@ -19,6 +20,8 @@ public:
     /// Starts again from the loader scene, within this process.
     static void restart();
     static void exit();
+    /// For a failure that the game survives and a scripted run must not.
+    static void reportFailure(const std::string& reason);
     static void openStorePage();
 
     static std::string getPlatformName() { return "android"; }

@@ -14,6 +14,7 @@ public:
     explicit HeadlessView(Size frameSize) : _frameSize(frameSize) {}
 
     Size getFrameSize() const override { return _frameSize; }
+    void setFrameSize(Size size) override { _frameSize = size; }
     RenderDevice& renderDevice() override { return _renderDevice; }
     AudioDevice& audioDevice() override { return _audioDevice; }
 

@@ -18,6 +18,7 @@ public:
 
     /// In pixels.
     virtual Size getFrameSize() const = 0;
+    virtual void setFrameSize(Size size) = 0;
     virtual RenderDevice& renderDevice() = 0;
     virtual AudioDevice& audioDevice() = 0;
 

@@ -86,6 +86,9 @@ public:
         SDL_GL_GetDrawableSize(_window.get(), &width, &height);
         return Size(width, height);
     }
+    void setFrameSize(Size size) override {
+        SDL_SetWindowSize(_window.get(), static_cast<int>(size.width), static_cast<int>(size.height));
+    }
     RenderDevice& renderDevice() override { return *_renderDevice; }
     AudioDevice& audioDevice() override { return *_audioDevice; }
 

@@ -3,6 +3,7 @@
 #include "app/client/Screens.h"
 #include "app/client/WindowRoles.h"
 #include "app/client/controller/Clicks.h"
+#include "core/device/AppHelper.h"
 #include "core/device/UserData.h"
 #include "services/analytics/Analytics.h"
 #include "toolkit/layout/LayoutPaths.h"
@@ -142,6 +143,7 @@ void BaseController::showMessage(const std::string& text, const std::string& but
 }
 
 void BaseController::onCriticalError(const std::string& text) {
+    AppHelper::reportFailure(text);
     _model->observerError.notify();
     // Many of the rules refuse without a word.
     showSingleDialog("critical_error", xml::std::CRITICAL_ERROR, text.empty() ? "server_refused" : text);

@@ -2,6 +2,7 @@
 
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
+#include "core/device/AppHelper.h"
 #include "core/runtime/Exception.h"
 #include "core/runtime/Log.h"
 #include "scenes/battle/spatial/CollisionResolver.h"
@@ -36,8 +37,10 @@ void BattleController::runGuarded(const std::function<void()>& work) {
         return;
     } catch (const std::exception& error) {
         Log::error("Exception: %s", error.what());
+        AppHelper::reportFailure(error.what());
     } catch (...) {
         Log::error("stack: %s", show_call_stack().c_str());
+        AppHelper::reportFailure("an unknown exception");
     }
     Log::sendLogsToSlack();
     onOpponentLeaveRoom();
