@@ -73,6 +73,12 @@ std::string formatResourceValue(int amount) {
     return amount < 0 ? "-" + text : text;
 }
 
+std::string fillInNumber(std::string text, int number) {
+    if (const std::size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(number));
+    return text;
+}
+
 std::string formatDistanceMetr(float worldUnits) {
     return formatFixed(worldUnits / kWorldUnitsPerMetre, 0) + "m";
 }

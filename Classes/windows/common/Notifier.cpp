@@ -6,11 +6,11 @@
 #include "model/units/DataUnit.h"
 #include "services/ServiceLocator.h"
 #include "services/ads/IAdsService.h"
+#include "windows/heroroom/HeroCards.h"
 
 namespace {
 
 constexpr const char* kViewedKeyPrefix = "hero_viewed_";
-constexpr int kHighestHeroLevel = 15;
 
 template <class Models, class Test>
 bool anyModel(const Models& models, Test test) {

@@ -16,3 +16,9 @@ void setImageAt(engine::Node* root, std::string_view path, const std::string& im
 void fitToChildren(engine::Node& row) {
     xmlLoader::setProperty(&row, xmlLoader::kDoLayout, "auto_size");
 }
+
+void setTextInRow(engine::Node* root, std::string_view path, const std::string& text) {
+    auto& part = partAt<engine::Text>(root, path);
+    part.setString(text);
+    fitToChildren(*part.getParent());
+}

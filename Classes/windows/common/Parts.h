@@ -29,3 +29,5 @@ void setImageAt(engine::Node* root, std::string_view path, const std::string& im
 
 /// Lays a row out again and makes it as wide as its children.
 void fitToChildren(engine::Node& row);
+/// Sets a text, and fits the row that is its parent.
+void setTextInRow(engine::Node* root, std::string_view path, const std::string& text);

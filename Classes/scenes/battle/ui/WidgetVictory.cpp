@@ -25,10 +25,7 @@ constexpr float kGreatestShare = 100 - kLeastShare;
 constexpr int kNotices[] = {60, 30, 10, 5, 4, 3, 2, 1};
 
 std::string noticeInWords(int seconds) {
-    std::string text = Localization::shared().locale("battle_time_notification_text");
-    if (const std::size_t at = text.find("%d"); at != std::string::npos)
-        text.replace(at, 2, toStr(seconds));
-    return text;
+    return fillInNumber(Localization::shared().locale("battle_time_notification_text"), seconds);
 }
 
 } // namespace
