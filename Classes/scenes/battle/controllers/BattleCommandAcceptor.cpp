@@ -27,7 +27,10 @@ float number(float value) {
 }
 
 Vec2 point(float x, float y) {
-    return {number(x), number(y)};
+    // Far beyond any map, yet small enough for squared distances and depths to stay in range.
+    constexpr float kFarthest = 1e5f;
+    ASSERT(std::abs(x) < kFarthest && std::abs(y) < kFarthest);
+    return {x, y};
 }
 
 const std::string& unitName(const std::string& name) {
