@@ -16,7 +16,18 @@
 #include "windows/heroroom/DialogResetUnitSkills.h"
 #include "windows/heroroom/HeroRoomLayer.h"
 #include "windows/heroroom/UnitCardNode.h"
+#include "windows/friends/DialogAcceptFriendlyBattle.h"
+#include "windows/friends/NotificationFriendlyButton.h"
+#include "windows/friends/WindowFriendItem.h"
+#include "windows/friends/WindowFriends.h"
 #include "windows/rateus/WindowRateUs.h"
+#include "windows/settings/DialogChangePlayerName.h"
+#include "windows/settings/WindowSettings.h"
+#include "windows/shop/ShopLayer.h"
+#include "windows/shop/ShopRewardVideoOffer.h"
+#include "windows/technologies/DialogTechnologyInfo.h"
+#include "windows/technologies/TechnologyItem.h"
+#include "windows/technologies/TechnologyWindow.h"
 
 void registerWindowNodes() {
     mlObjectFactory& factory = mlObjectFactory::shared();
@@ -34,6 +45,17 @@ void registerWindowNodes() {
     factory.book<HeroRoomLayer>("heroroom_layer");
     factory.book<UnitCardNode>("unit_card");
     factory.book<WidgetBank>("widget_bank");
+    factory.book<WindowFriends>("window_friends");
+    factory.book<WindowFriendItem>("window_friend_item");
+    factory.book<NotificationFriendlyButton>("notification_friendly_battle");
+    factory.book<DialogAcceptFriendlyBattle>("dialog_accept_friendly_battle");
+    factory.book<WindowSettings>("settings_layer");
+    factory.book<DialogChangePlayerName>("dialog_change_player_name");
+    factory.book<ShopLayer>("shop_layer");
+    factory.book<ShopRewardVideoOffer>("rwvideo_offer");
+    factory.book<TechnologyWindow>("technology_window");
+    factory.book<TechnologyItem>("technology_item");
+    factory.book<DialogTechnologyInfo>("dialog_technology_info");
     factory.book<GdprWindow>("gdpr_window");
     factory.book<WindowRateUs>("rateus_layer");
 }

@@ -119,7 +119,7 @@ public:
     void requestAddChestFromRewardedVideo();
     void requestDoubleRewardForAds(int gold);
 
-    void requestAddFriend(int id);
+    bool requestAddFriend(int id);
     void requestRemoveFriend(int id);
     void requestUnblockFriend(int id);
     void requestAddFriendsByFacebook(const std::vector<std::string>& socialIds);

@@ -1,5 +1,6 @@
 #include "base/Utf8.h"
 #include "model/DataStorage.h"
+#include "model/player/PlayerName.h"
 #include "server/game/services/Services.h"
 
 #include <algorithm>
@@ -8,12 +9,9 @@ namespace server {
 
 namespace {
 
-constexpr std::size_t kShortestName = 3;
-constexpr std::size_t kLongestName = 20;
-
 bool isAcceptableName(const std::string& name) {
     const std::u32string letters = engine::decodeUtf8(name);
-    return letters.size() >= kShortestName && letters.size() <= kLongestName &&
+    return letters.size() >= zr::kShortestName && letters.size() <= zr::kLongestName &&
            std::ranges::none_of(letters,
                                 [](char32_t each) { return each < ' ' || each == engine::kReplacementCharacter; });
 }

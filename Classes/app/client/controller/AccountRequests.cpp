@@ -6,16 +6,15 @@
 #include "base/Utf8.h"
 #include "model/DataStorage.h"
 #include "model/player/AccountMessages.h"
+#include "model/player/PlayerName.h"
 
 // In characters.
-constexpr std::size_t kShortestName = 3;
-constexpr std::size_t kLongestName = 20;
 
 bool BaseController::isNameLengthValid(const std::string& name) {
     const std::size_t length = engine::utf8Length(name);
-    if (length >= kShortestName && length <= kLongestName)
+    if (length >= zr::kShortestName && length <= zr::kLongestName)
         return true;
-    showMessage(length > kLongestName ? "#dialog_player_name_is_long#" : "#dialog_player_name_is_small#");
+    showMessage(length > zr::kLongestName ? "#dialog_player_name_is_long#" : "#dialog_player_name_is_small#");
     return false;
 }
 

@@ -15,14 +15,16 @@ IntrusivePtr<Request> requestAbout(int friendId) {
 
 } // namespace
 
-void BaseController::requestAddFriend(int id) {
+bool BaseController::requestAddFriend(int id) {
     const zr::SystemFriends& system = *USER()->system_friends;
     if (_requests->hasRequest<zr::RequestAddFriend>() || system.has_friend(id))
-        return;
-    if (std::ssize(system.friends->list) > zr::DataParams::FRIENDS_MAX)
+        return false;
+    if (std::ssize(system.friends->list) > zr::DataParams::FRIENDS_MAX) {
         showMessage("user_has_max_of_friends");
-    else
-        _requests->send(requestAbout<zr::RequestAddFriend>(id), Spinner::no);
+        return false;
+    }
+    _requests->send(requestAbout<zr::RequestAddFriend>(id), Spinner::no);
+    return true;
 }
 
 void BaseController::requestRemoveFriend(int id) {
