@@ -144,10 +144,16 @@ TEST_F(Ai, DefendsItselfAndHaltsOnlyItsOwnSquads) {
     fires("under_attack unit=any when=idle", "stop unit=any in_radius=5000");
     EXPECT_EQ(stateOf(bystanders), State::moving);
 
-    const float health = healthOf(member(snipers)) + healthOf(member(snipers, 1));
-    fires("under_attack unit=any when=idle", "defense");
-    EXPECT_TRUE(
-        stepUntil([&, squad = snipers] { return healthOf(member(squad)) + healthOf(member(squad, 1)) < health; }));
+    const auto snipersHealth = [&, squad = snipers] {
+        float sum = 0;
+        for (const auto& sniper : model().getSquad(squad))
+            sum += healthOf(*sniper);
+        return sum;
+    };
+    pass(1); // A fresh unit does not give chase at once.
+    const float health = snipersHealth();
+    ASSERT_TRUE(stepUntil([&] { return fires("under_attack unit=any when=idle", "defense"); }));
+    EXPECT_TRUE(stepUntil([&] { return snipersHealth() < health; }));
 }
 
 TEST_F(Ai, AnAbilityCostsOneChargeAndAStrikeIsDodged) {

@@ -1,0 +1,86 @@
+#include "base/Format.h"
+#include "core/runtime/AppArguments.h"
+#include "model/matches/MatchMessages.h"
+#include "scenes/battle/BattleScene.h"
+#include "scenes/battle/controllers/BattleControllerOffline.h"
+#include "support/battle/ScriptedPlayer.h"
+#include "support/launch/GameTest.h"
+#include "support/model/Messages.h"
+
+namespace {
+
+class Search : public support::GameTest {
+protected:
+    static BattleControllerOffline& awaitBotBattle(float seconds = 10) {
+        if (!stepUntil([] { return dynamic_cast<BattleScene*>(&scene()); }, seconds))
+            throw std::runtime_error("no battle began, in " + scene().getName());
+        return dynamic_cast<BattleControllerOffline&>(*dynamic_cast<BattleScene&>(scene()).getController());
+    }
+
+    static void playSeconds(BattleController& battle, int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            support::playOneMove(battle);
+            pass(1);
+        }
+    }
+};
+
+TEST_F(Search, ShowsItsStepsAndCanBeCancelled) {
+    start({.draws = true});
+    controller().runSearchOpponentScene(1, false, true, false);
+    waitForScene("search_scene");
+    settle();
+    saveScreenshot("search");
+    press("button_cancel");
+    waitForScene("title_scene");
+
+    controller().runBotArea(1);
+    waitFor("prepare");
+    EXPECT_EQ(textOf("player/name"), user().profile->name);
+    EXPECT_EQ(textOf("opponent/name"), OPPONENT()->profile->name);
+    settle();
+    saveScreenshot("search_prepare");
+}
+
+TEST_F(Search, ABattleIsRecordedServedToAnotherPlayerReplayedAndHandedOver) {
+    start();
+    controller().runBotArea(1);
+    BattleControllerOffline& first = awaitBotBattle();
+    ASSERT_FALSE(first.isReplaying());
+    const auto ground = first.getModel()._areaConfiguration;
+    playSeconds(first, 8);
+    const int spent = first.getModel().getEnergySpending(Side::player);
+    first.requestBattleFinished(Side::opponent, "by_camp_destroyed");
+    waitFor("battle_result");
+    settle();
+    EXPECT_GT(user().get_rating(), 0);
+
+    const std::string side = ground->left_side == toStr(Side::player) ? "left" : "right";
+    const auto answer = support::answerOf<zr::ResponseScenario>(server.ask(
+        server.registerPlayer(), engine::format("<RequestScenario area_index='1' area_variant='%d' side='%s'/>",
+                                                ground->variant, side.c_str())));
+    const auto recording = dynamic_pointer_cast<zr::GameplayCommandSequence>(answer->ai_commands);
+    ASSERT_TRUE(recording);
+
+    std::swap(ground->left_side, ground->right_side);
+    const auto second = std::make_shared<BattleControllerOffline>(std::make_shared<BattleModel>());
+    second->setAiScenario(recording, answer->id);
+    const float recorded = recording->commands.back()->time;
+    const auto replay = make_intrusive<BattleScene>();
+    ASSERT_TRUE(replay->init(ground, second));
+    run(replay);
+    ASSERT_TRUE(stepUntil([&] { return !second->isReplaying(); }, 60));
+    EXPECT_GE(second->getModel().getTime(), recorded - 1) << "the replay broke off";
+    EXPECT_EQ(second->getModel().getEnergySpending(Side::opponent), spent);
+    EXPECT_TRUE(stepUntil([&] { return second->getModel().getEnergySpending(Side::opponent) > spent; }, 90));
+}
+
+TEST_F(Search, WithoutRoomsTheSearchFallsBackToABot) {
+    const std::string address = server.address();
+    AppArguments::inst.parse(5, std::array{"", "-server", address.c_str(), "-rooms", "nowhere"}.data());
+    start();
+    controller().runSearchOpponentScene(1, false, false, false);
+    EXPECT_TRUE(awaitBotBattle(30).getModel().isMaster());
+}
+
+} // namespace
