@@ -1,4 +1,5 @@
 #include "support/launch/GameTest.h"
+#include "toolkit/widgets/Button.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ TEST_F(Achievements, EveryRecordHasARowAndAFinishedOneSaysSo) {
         EXPECT_EQ(isShown(name + "/state_finished"), name == "blitz") << name;
         EXPECT_EQ(isShown(name + "/state_not_finished"), name != "blitz") << name;
     }
+}
+
+TEST_F(Achievements, AClaimOutlivesItsWindow) {
+    start();
+    press("bt_achievements");
+    dynamic_cast<Button&>(waitFor("recruit/state_not_finished/claim")).simulateClick();
+    find("achievements_layer").removeFromParent();
+    settle();
+    EXPECT_EQ(balance(zr::Resource::gold), 200);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(ChestOpening, RewardsWithoutARecordAreSkippedAndEightAreReported) {
 }
 
 TEST_F(ChestOpening, DrawsANewHero) {
-    start({.pixels = {1440, 1080}, .language = "ru", .draws = true});
+    start({.pixels = {960, 720}, .language = "ru", .draws = true});
     open({gold(120), cards("hero_elizabeth", 3)}, "golden");
     settle();
     for (int taps = 0; taps < 3; ++taps)

@@ -61,9 +61,9 @@ TEST_P(CollectionLooks, DrawWithoutAMistake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CollectionLooks,
-                         testing::Values(Look{"4x3_ru", {1440, 1080}, "ru", true},
-                                         Look{"16x9_en", {1920, 1080}, "en", false},
-                                         Look{"20x9_en", {2400, 1080}, "en", true}),
+                         testing::Values(Look{"4x3_ru", {960, 720}, "ru", true},
+                                         Look{"16x9_en", {960, 540}, "en", false},
+                                         Look{"20x9_en", {1200, 540}, "en", true}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
