@@ -30,6 +30,8 @@ constexpr float kOpeningSight = 300;
 
 /// The land under the fog is a little blurred, and fits the smallest texture limit.
 constexpr float kFoggedGroundPixels = 2048;
+/// Shrunk further in one go, a picture turns grainy.
+constexpr float kGreatestReduction = 3;
 
 float reachOf(const Unit& unit) {
     using Parameter = zr::UpgradedTechnologyParameter;
@@ -46,9 +48,6 @@ void BattleLayer::onLoaded() {
     _under = requirePath(_scroll, "under");
     _objects = requirePath(_scroll, "objects");
     _fog = requirePath<FogOfWar>(_scroll, "fog");
-    _scroll->setScroll(_scroll->getMaxScale(), _scroll->getPosition());
-    // The zoom would reach the node only at its first update, after the camera has been centred by it.
-    _scroll->setScale(_scroll->getMaxScale());
     enableScrolling(false);
 }
 
@@ -88,7 +87,7 @@ void BattleLayer::setController(const std::shared_ptr<BattleController>& control
 
 void BattleLayer::buildMap() {
     const NodePtr map = xmlLoader::load_node(model()._background);
-    if (!map)
+    if (!map || map->getContentSize() == engine::Size())
         throw Exception("Cannot load the background \"" + model()._background + '"');
     _map = map.get();
     _map->setAnchor({});
@@ -97,6 +96,18 @@ void BattleLayer::buildMap() {
     const engine::Size size = getWorldSize();
     _scroll->setContent(size);
     _fog->setWorldSize(size);
+    zoomIn();
+}
+
+void BattleLayer::zoomIn() {
+    // A small map has to fill even the widest screen.
+    const engine::Size view = _scroll->getContentSize();
+    const engine::Size size = getWorldSize();
+    const float zoom = std::max({_scroll->getMaxScale(), view.width / size.width, view.height / size.height});
+    _scroll->setMaxScale(zoom);
+    _scroll->setScroll(zoom, _scroll->getPosition());
+    // The zoom would reach the node only at its first update, after the camera has been centred by it.
+    _scroll->setScale(zoom);
 }
 
 void BattleLayer::paintFog() {
@@ -114,7 +125,14 @@ IntrusivePtr<engine::RenderTexture> BattleLayer::drawGround(engine::Size pixels)
     const auto picture =
         engine::make<engine::RenderTexture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     picture->clear({0, 0, 0, 1});
-    drawInto(*picture, *_map);
+    if (getWorldSize().width <= kGreatestReduction * pixels.width) {
+        drawInto(*picture, *_map);
+    } else {
+        const auto larger = drawGround(pixels * 2);
+        larger->getSprite()->setAnchor({});
+        larger->getSprite()->setContentSize(getWorldSize());
+        drawInto(*picture, *larger);
+    }
     return picture;
 }
 

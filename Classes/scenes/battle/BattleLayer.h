@@ -59,6 +59,7 @@ public:
 
 private:
     void buildMap();
+    void zoomIn();
     void paintFog();
     void drawInto(engine::RenderTexture& picture, engine::Node& node) const;
     void addGoalArrow(const Camp& camp);

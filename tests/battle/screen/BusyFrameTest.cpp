@@ -68,4 +68,19 @@ TEST_F(BusyFrame, DISABLED_PicturesToLookAt) {
     }
 }
 
+TEST_F(BusyFrame, DISABLED_EveryAreaToLookAt) {
+    useRealDrawing({1600, 720});
+    for (int area = 0; area < 5; ++area) {
+        start(configure(area));
+        const Vec2 front = model().getCamp(Side::player)->getPosition() + Vec2(500, 0);
+        for (const char* kind : {"soldier_gunner", "soldier_melee", "soldier_siegetank"}) {
+            addSquad(battle().findFreePointAround(front, 150), Side::player, kind);
+            addSquad(battle().findFreePointAround(front + Vec2(350, 0), 150), Side::opponent, kind);
+        }
+        for (int frame = 0; frame < 30; ++frame)
+            director().step(BattleScene::kLongestStep);
+        saveScreenshot("battle_area_" + toStr(area));
+    }
+}
+
 } // namespace

@@ -65,6 +65,12 @@ TEST_F(World, WhatStandsLowerIsDrawnInFrontAlsoAfterWalking) {
     EXPECT_EQ(model()._turretSlots.back()->getLocalZOrder(), -750);
 }
 
+TEST_F(World, SmallestMapFillsTheWidestScreen) {
+    useHeadless({2400, 1080});
+    start(configure(0));
+    EXPECT_GE(onScreen(world().getWorldSize().toVec2()).x, 2399.5f);
+}
+
 TEST_F(World, ArrowPointsToTheEnemyCampUntilItIsInSight) {
     start(0);
     const engine::Node& arrow = find("goal_arrow");

@@ -13,8 +13,6 @@ namespace {
 constexpr int kUnitZ = 0;
 constexpr int kCampZ = 1;
 constexpr float kFlashInterval = 1;
-/// Of the ground's picture, to a point of the map.
-constexpr float kGroundPixels = 2;
 
 } // namespace
 
@@ -34,7 +32,7 @@ void MiniMap::setController(const std::shared_ptr<BattleController>& controller)
     setWorldSize(world().getWorldSize());
     _fog->setRenderTexture(world().getFog().getRenderTexture());
     if (auto* ground = findNodeWithName<engine::Sprite>(this, "ground")) {
-        ground->setTexture(world().drawGround(getContentSize() * kGroundPixels)->getTexture());
+        ground->setTexture(world().drawGround(getContentSize())->getTexture());
         ground->setContentSize(getContentSize());
     }
     for (const auto& camp : model()._camps) {
