@@ -132,14 +132,10 @@ TEST_F(StartUp, ATitleThatCannotBeBuiltIsTriedOnceMore) {
     EXPECT_EQ(stopped->getName(), "loader_scene");
 }
 
-TEST_F(StartUp, AnAutomatedRunStaysOnTheLoader) {
-    const char* arguments[] = {"ostravane", "-app_mode", "autotest"};
-    AppArguments::inst.parse(3, arguments);
-    launch({.pixels = {1280, 720}});
-    EXPECT_TRUE(stepUntil([&] { return reported("step:13"); }));
-    step(2);
-    EXPECT_EQ(scene().getName(), "loader_launch_scene");
-    EXPECT_EQ(textOf("percent"), "100%");
+TEST_F(StartUp, TheLoaderShowsItsProgressAtTheDesignHeight) {
+    launch({.pixels = {1280, 720}, .consented = false});
+    waitFor("gdpr_window");
+    EXPECT_EQ(textOf("percent"), "47%");
     EXPECT_EQ(director().getDesignSize(), engine::Size(1920, 1080));
 }
 
