@@ -152,7 +152,7 @@ TEST_F(Ai, DefendsItselfAndHaltsOnlyItsOwnSquads) {
     };
     pass(1); // A fresh unit does not give chase at once.
     const float health = snipersHealth();
-    ASSERT_TRUE(stepUntil([&] { return fires("under_attack unit=any when=idle", "defense"); }));
+    ASSERT_TRUE(fires("under_attack unit=any when=idle", "defense"));
     EXPECT_TRUE(stepUntil([&] { return snipersHealth() < health; }));
 }
 
