@@ -12,6 +12,13 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the drivers loaded. Once one is unloaded, whatever its globals point to looks like a leak.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace engine {
 
 namespace {
