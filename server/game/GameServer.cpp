@@ -1,6 +1,7 @@
 #include "server/game/GameServer.h"
 
 #include "base/Log.h"
+#include "model/chests/ChestMessages.h"
 #include "model/framework/Factory.h"
 #include "model/general/DataParams.h"
 #include "server/game/services/Services.h"
@@ -39,6 +40,13 @@ void completeResearch(zr::ModelUser& user, const zr::Request& request) {
     user.pending_changes = nullptr;
 }
 
+/// On another machine the client's seconds turn at another moment, so it can show a chest as ready up to a second
+/// early. A quick tap must not end in a refusal, which is fatal to the client.
+void allowForClockLead(zr::Request& request) {
+    if (is<zr::RequestOpenChest>(request) || is<zr::RequestOpenChestFree>(request))
+        ++request.request_time;
+}
+
 } // namespace
 
 GameServer::GameServer(Settings settings) : _settings(std::move(settings)), _database(_settings.databasePath) {}
@@ -49,12 +57,13 @@ GameServer::Reply GameServer::answer(std::string_view requestText) {
     if (!request)
         return {kNoRequest, "This is no request of the game.\n"};
     try {
-        request->request_time = _settings.clock();
+        const int now = _settings.clock();
+        request->request_time = now;
         Transaction transaction(_database);
         Answer answer = run(*request);
         if (!answer)
             answer = make_intrusive<zr::Response>();
-        answer->current_time = request->request_time;
+        answer->current_time = now;
         std::string text = answer->getSerializedString();
         transaction.commit();
         return {kAnswered, std::move(text)};
@@ -82,6 +91,7 @@ Answer GameServer::run(zr::Request& request) {
     zr::ModelUser& sender = *request.write_user();
     sender.allow_cheats = _settings.allowCheats;
     completeResearch(sender, request);
+    allowForClockLead(request);
     _lobby.forgetLapsed(now);
 
     Visit visit{_database, *players, _lobby, sender, now};

@@ -49,6 +49,11 @@ TEST_F(Offline, TalliesAndFriendsAreAddedOnce) {
     EXPECT_THAT(user().system_friends->friends->blocked, ElementsAre(8));
 }
 
+TEST_F(Offline, AnUnblockThatChangesNothingIsNotSent) {
+    controller().requestUnblockFriend(8);
+    EXPECT_FALSE(scene().getChildByName("critical_error"));
+}
+
 TEST_F(Offline, TheShopSellsNothingAndReportsNoSpending) {
     balance(zr::Resource::gems) = 0;
     EXPECT_FALSE(controller().requestPurchaseNonInappProduct("gold_small"));

@@ -163,6 +163,15 @@ TEST_F(Services, ResearchEndsByTheServersClockButALateBoostIsNoError) {
     EXPECT_EQ(load(kAnn)->get_technology_tree_level(), 2);
 }
 
+TEST_F(Services, AChestOpensForAClientWhoseClockIsASecondAhead) {
+    run(kAnn, "<RequestCheatAddChest chest='wooden'/>");
+    run(kAnn, "<RequestRunOpeninigChest/>");
+    now += DataStorage::shared().get<DataChest>("wooden")->open_diration - 2;
+    EXPECT_THAT(run(kAnn, "<RequestOpenChest/>"), testing::HasSubstr("Error"));
+    ++now;
+    EXPECT_THAT(run(kAnn, "<RequestOpenChest/>"), testing::HasSubstr("Rewards"));
+}
+
 TEST_F(Services, OpponentsAreRealPlayersOrBotsThatGrowWithTheRating) {
     const auto bot = [&] { return ask<ResponseScenario>(kAnn, "<RequestScenario area_index='1'/>")->opponent; };
     EXPECT_EQ(ask<ResponseOpponent>(kAnn, "<RequestOpponentUser opponent_id='2'/>")->opponent->id, kBob);

@@ -57,6 +57,20 @@ TEST_F(HeroRoom, LevelsAndTrainingReachTheServerAndSurviveItsAnswers) {
     EXPECT_THAT(skills(), ElementsAre(1, 0, 1));
 }
 
+TEST_F(HeroRoom, TrainingSurvivesAPurchaseMadeMeanwhile) {
+    start();
+    giveCards("hero_gregory", 3);
+    press("hero_view");
+    press("button_upgrade");
+    press("skill_2/add");
+    ASSERT_TRUE(controller().requestPurchaseNonInappProduct("gold_small"));
+    settle();
+    press("skill_0/add");
+    close();
+    fetchPlayer();
+    EXPECT_THAT(skills(), ElementsAre(1, 0, 1));
+}
+
 TEST_F(HeroRoom, AResetHoldsEvenWhenTheRoomClosesBeforeItsAnswer) {
     start();
     giveCards("hero_gregory", 1);

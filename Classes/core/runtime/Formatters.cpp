@@ -33,6 +33,12 @@ std::string localTime(std::time_t time, const char* pattern) {
     return {text, std::strftime(text, sizeof text, pattern, &fields)};
 }
 
+std::string fillIn(std::string text, std::string_view placeholder, const std::string& value) {
+    if (const std::size_t at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
 } // namespace
 
 std::string formatTimeDuration(int seconds) {
@@ -74,9 +80,11 @@ std::string formatResourceValue(int amount) {
 }
 
 std::string fillInNumber(std::string text, int number) {
-    if (const std::size_t at = text.find("%d"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(number));
-    return text;
+    return fillIn(std::move(text), "%d", std::to_string(number));
+}
+
+std::string fillInText(std::string text, const std::string& value) {
+    return fillIn(std::move(text), "%s", value);
 }
 
 std::string formatDistanceMetr(float worldUnits) {

@@ -15,8 +15,9 @@ std::string formatFunds(int amount);
 /// "1'234", "12K", "12M".
 std::string formatResourceValue(int amount);
 
-/// Puts the number in place of the first "%d". Safe for a translator's text, which printf is not.
+/// Each puts its value in place of the first "%d" or "%s". Safe for a translator's text, which printf is not.
 std::string fillInNumber(std::string text, int number);
+std::string fillInText(std::string text, const std::string& value);
 
 std::string formatDistanceMetr(float worldUnits);
 std::string formatVelocityMetr(float worldUnitsPerSecond);

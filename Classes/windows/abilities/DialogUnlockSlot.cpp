@@ -4,9 +4,7 @@
 #include "app/client/Model.h"
 #include "core/runtime/Conversions.h"
 #include "model/DataStorage.h"
-#include "toolkit/layout/LayoutPaths.h"
 #include "toolkit/layout/Macros.h"
-#include "toolkit/nodes/SmartScene.h"
 #include "windows/common/Parts.h"
 
 bool DialogUnlockSlot::init() {
@@ -37,15 +35,6 @@ void DialogUnlockSlot::reward() {
 }
 
 void DialogUnlockSlot::onVideoStart() {
-    SmartScene* scene = getSmartScene();
-    if (_spinner || !scene)
-        return;
-    _spinner = xmlLoader::load_node<LayerExt>(xml::std::SPINNER_BIG);
-    _spinner->runEvent("30");
-    scene->pushLayer(_spinner, true);
-}
-
-void DialogUnlockSlot::onVideoFinished() {
-    if (const auto spinner = std::exchange(_spinner, nullptr))
-        spinner->removeFromParent();
+    _spinner.show(*this);
+    _spinner.limitWait();
 }

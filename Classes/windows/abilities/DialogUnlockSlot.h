@@ -2,6 +2,7 @@
 
 #include "app/client/IRewardedVideoListener.h"
 #include "windows/common/DialogLayer.h"
+#include "windows/common/ModalSpinner.h"
 
 /// Offers to open a locked ability slot, for gems or for a video as the slot demands. It closes when any slot changes.
 class DialogUnlockSlot final : public DialogLayer, public IRewardedVideoListener {
@@ -13,12 +14,12 @@ public:
 
     void reward() override;
     void onVideoStart() override;
-    void onVideoFinished() override;
+    void onVideoFinished() override { _spinner.hide(); }
 
 private:
     void close() { disappearance(true); }
 
     int _index = -1;
-    IntrusivePtr<LayerExt> _spinner;
+    ModalSpinner _spinner;
     Subscriptions _subscriptions;
 };

@@ -12,7 +12,7 @@ ModalSpinner::ModalSpinner() {
 
 void ModalSpinner::show(NodeExt& window) {
     SmartScene* scene = window.getSmartScene();
-    if (_layer || !scene)
+    if ((_layer && _layer->getParent()) || !scene)
         return;
     _layer = xmlLoader::load_node<LayerExt>(xml::std::SPINNER_BIG);
     _layer->setName("spinner_big");
@@ -30,6 +30,11 @@ void ModalSpinner::showWhile(NodeExt& window, std::function<bool()> isWaiting) {
         if (!isWaiting())
             hide();
     });
+}
+
+void ModalSpinner::limitWait() {
+    if (_layer)
+        _layer->runEvent("30");
 }
 
 void ModalSpinner::hide() {

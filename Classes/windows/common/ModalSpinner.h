@@ -15,6 +15,8 @@ public:
     void show(NodeExt& window);
     /// The same, until `isWaiting` no longer holds.
     void showWhile(NodeExt& window, std::function<bool()> isWaiting);
+    /// Frees the screen after half a minute, should the wait never end.
+    void limitWait();
     void hide();
 
 private:

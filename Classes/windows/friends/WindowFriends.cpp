@@ -3,9 +3,9 @@
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
 #include "app/client/transport/RequestManager.h"
-#include "base/Format.h"
 #include "core/runtime/BuildSettings.h"
 #include "core/runtime/Conversions.h"
+#include "core/runtime/Formatters.h"
 #include "model/DataStorage.h"
 #include "model/player/AccountMessages.h"
 #include "model/player/PlayerName.h"
@@ -30,7 +30,7 @@ ISocialService& social() {
 
 void shareInvitation() {
     const std::string& text = zr::DataStorage::shared().get<zr::DataLocale>("invite_text")->value;
-    ShareDialog::openDialog(engine::format(text.c_str(), BuildSettings::shared().storePage.c_str()));
+    ShareDialog::openDialog(fillInText(text, BuildSettings::shared().storePage));
 }
 
 } // namespace

@@ -46,6 +46,12 @@ bool HeroRoomLayer::init() {
     _subscriptions.add(MODEL().observerUnitChanged, this, &HeroRoomLayer::onHeroChanged);
     _subscriptions.add(MODEL().observerSelectedHeroChanged, this, &HeroRoomLayer::onHeroChanged);
     _subscriptions.add(MODEL().observerSkillsReset, this, &HeroRoomLayer::localResetSkills);
+    // A purchase in the shop, which opens over the room, replaces every card.
+    _subscriptions.add(MODEL().observerUser, this, [this] {
+        for (const auto& [hero, levels] : _training)
+            restoreTraining(hero);
+        showHeroState(_shownHero);
+    });
     xmlLoader::macros::set("hero_skills_reset_cost", toStr(zr::game_params().hero_skills_reset_cost));
     return true;
 }
@@ -87,8 +93,7 @@ NodeExt::Callback HeroRoomLayer::get_callback_by_description(const std::string& 
 }
 
 void HeroRoomLayer::buildHeroesMenu() {
-    xmlLoader::bookDirectory(this);
-    const engine::ScopeExit unbook([this] { xmlLoader::unbookDirectory(this); });
+    const xmlLoader::BookedDirectory answersCallbacks(this);
     auto& menu = partNamed<engine::ScrollView>(this, "heroes_menu");
     for (const zr::DataUnit* hero : zr::game_params().heroes_order) {
         xmlLoader::macros::set("hero_name", hero->name);

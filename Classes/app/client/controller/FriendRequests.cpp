@@ -40,7 +40,9 @@ void BaseController::requestUnblockFriend(int id) {
 void BaseController::blockFriend(int id, bool blocked) {
     const auto request = requestAbout<zr::RequestBlockFriend>(id);
     request->blocked = blocked;
-    _requests->send(request, Spinner::yes);
+    // A button still takes taps while its dialog fades, and a refusal would be fatal.
+    if (request->can_execute())
+        _requests->send(request, Spinner::yes);
 }
 
 void BaseController::requestAddFriendsByFacebook(const std::vector<std::string>& socialIds) {
