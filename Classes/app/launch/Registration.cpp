@@ -14,7 +14,6 @@
 #include "services/PhoneHooks.h"
 #include "services/analytics/Analytics.h"
 #include "toolkit/layout/mlObjectFactory.h"
-#include "toolkit/resources/AudioEngine.h"
 #include "toolkit/widgets/Button.h"
 #include "tutorial/TutorialHelper.h"
 #include "tutorial/autoplay/AutoTest.h"
@@ -43,10 +42,7 @@ void connectFloors() {
     SmartScene::reportVisit = Analytics::screen_visited;
     zr::ConditionTutorialComplete::set_answerer(TutorialProgress::isComplete);
 
-    AppHelper::Hooks& application = AppHelper::hooks();
-    application.switchMusic = [](bool on) { AudioEngine::shared().musicEnabled(on); };
-    application.switchSound = [](bool on) { AudioEngine::shared().soundEnabled(on); };
-    application.restart = [] {
+    AppHelper::hooks().restart = [] {
         TutorialHelper::shared().clear();
         BaseController::shared().clear();
         run(LoaderScene::launch());

@@ -5,7 +5,6 @@
 #include "scenes/battle/BattleModel.h"
 #include "scenes/battle/BattleView.h"
 #include "scenes/battle/FogOfWar.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/UnitParametersCache.h"
 #include "scenes/battle/components/ComponentMove.h"
 #include "scenes/battle/ui/GoalArrowNode.h"
@@ -14,6 +13,7 @@
 #include "scenes/battle/viewes/TurretSlotView.h"
 #include "toolkit/layout/LayoutPaths.h"
 #include "toolkit/layout/xmlLoader.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/widgets/ScrollLayer.h"
 
 using engine::Vec2;
@@ -44,10 +44,10 @@ float reachOf(const Unit& unit) {
 
 void BattleLayer::onLoaded() {
     LayerExt::onLoaded();
-    _scroll = requirePath<ScrollLayer>(this, "scroll");
-    _under = requirePath(_scroll, "under");
-    _objects = requirePath(_scroll, "objects");
-    _fog = requirePath<FogOfWar>(_scroll, "fog");
+    _scroll = &partAt<ScrollLayer>(this, "scroll");
+    _under = &partAt(_scroll, "under");
+    _objects = &partAt(_scroll, "objects");
+    _fog = &partAt<FogOfWar>(_scroll, "fog");
     enableScrolling(false);
 }
 

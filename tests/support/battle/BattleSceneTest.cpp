@@ -1,8 +1,8 @@
 #include "support/battle/BattleSceneTest.h"
 
 #include "engine/widgets/Text.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/Registration.h"
+#include "toolkit/nodes/RequiredParts.h"
 
 namespace support {
 
@@ -66,7 +66,7 @@ void BattleSceneTest::tapField(Vec2 point) {
 }
 
 std::string BattleSceneTest::textOf(const std::string& name, engine::Node& root) {
-    return requireName<engine::Text>(&root, name)->getString();
+    return partNamed<engine::Text>(&root, name).getString();
 }
 
 int BattleSceneTest::countShown(const std::string& name) {

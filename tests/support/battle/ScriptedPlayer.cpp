@@ -2,6 +2,7 @@
 
 #include "scenes/battle/ai/AiQueries.h"
 #include "scenes/battle/components/ComponentBarracks.h"
+#include "scenes/battle/controllers/BattleRecords.h"
 #include "scenes/battle/viewes/Camp.h"
 
 namespace support {
@@ -14,7 +15,7 @@ constexpr float kLandingDistance = 200;
 
 void recruit(BattleController& battle, const std::string& name) {
     const BattleModel& model = battle.getModel();
-    const zr::DataUnit* record = ai::unitRecord(name);
+    const zr::DataUnit* record = unitRecord(name);
     if (battle.getCostSquad(record, kSide) > model.getEnergy(kSide) ||
         record->leadership > model.getFreeLeadershipPoints(kSide))
         return;

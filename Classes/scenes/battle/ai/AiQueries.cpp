@@ -1,6 +1,5 @@
 #include "scenes/battle/ai/AiQueries.h"
 
-#include "model/DataStorage.h"
 #include "scenes/battle/components/ComponentBarracks.h"
 #include "scenes/battle/components/ComponentConstruction.h"
 #include "scenes/battle/components/ComponentController.h"
@@ -52,10 +51,6 @@ Unit* findBarracksFor(const BattleController& battle, const std::string& unitNam
             return unit.get();
     }
     return nullptr;
-}
-
-const zr::DataUnit* unitRecord(const std::string& name) {
-    return zr::DataStorage::shared().get<zr::DataUnit>(name);
 }
 
 } // namespace ai

@@ -27,6 +27,4 @@ std::vector<Unit*> unitsThat(const BattleController& battle, const UnitTest& tes
 /// The AI's first finished barracks that offers the unit, or null.
 Unit* findBarracksFor(const BattleController& battle, const std::string& unitName);
 
-const zr::DataUnit* unitRecord(const std::string& name);
-
 } // namespace ai

@@ -3,6 +3,7 @@
 #include "app/client/Model.h"
 #include "core/runtime/Exception.h"
 #include "scenes/battle/ai/AiQueries.h"
+#include "scenes/battle/controllers/BattleRecords.h"
 #include "scenes/battle/viewes/TurretSlotView.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ bool AiConditionCan::isMet(BattleController& battle) {
 }
 
 bool AiConditionCan::canBuy(const BattleController& battle) const {
-    const zr::DataUnit* record = ai::unitRecord(_unitName);
+    const zr::DataUnit* record = unitRecord(_unitName);
     const BattleModel& model = battle.getModel();
     const auto isOwnCopy = [record](const Unit& unit) {
         return unit.getSide() == ai::kSide && unit.getData() == record;

@@ -7,6 +7,7 @@
 #include "scenes/battle/ai/AiQueries.h"
 #include "scenes/battle/ai/CombatConditions.h"
 #include "scenes/battle/ai/EconomyConditions.h"
+#include "scenes/battle/controllers/BattleRecords.h"
 #include "scenes/battle/viewes/Camp.h"
 #include "scenes/battle/viewes/TurretSlotView.h"
 
@@ -23,7 +24,7 @@ void AiActionRecruiteUnit::visit(const AiConditionCan& condition) {
 }
 
 void AiActionRecruiteUnit::act() {
-    const zr::DataUnit* record = ai::unitRecord(_unitName);
+    const zr::DataUnit* record = unitRecord(_unitName);
     const BattleModel& model = battle().getModel();
     // The request itself checks neither.
     if (record->leadership > model.getFreeLeadershipPoints(ai::kSide) ||

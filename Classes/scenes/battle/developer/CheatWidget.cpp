@@ -14,8 +14,8 @@
 #include "model/cheats/CheatRequests.h"
 #include "model/player/ModelUser.h"
 #include "model/rewards/RewardKinds.h"
-#include "scenes/battle/LayoutParts.h"
 #include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/nodes/SmartScene.h"
 #include "toolkit/resources/Localization.h"
 
@@ -155,7 +155,7 @@ void CheatWidget::switchAccount() {
     const char* salt = std::getenv(kSaltVariable);
     if (!salt || !*salt || !USER()->allow_cheats)
         return;
-    const std::string typed = requireName<engine::TextField>(this, "user_id_textfield")->getString();
+    const std::string typed = partNamed<engine::TextField>(this, "user_id_textfield").getString();
     AppHelper::setUserId(strTo<int>(typed));
     AppHelper::setAuthKey(md5(typed + salt));
     AppHelper::restart();
@@ -167,7 +167,7 @@ void CheatWidget::showLogsDialog() {
 }
 
 void CheatWidget::sendLogs() {
-    const std::string message = requireName<engine::TextField>(this, "message")->getString();
+    const std::string message = partNamed<engine::TextField>(this, "message").getString();
     if (message.empty())
         return showMessageBox("Please enter a message", "");
     send<zr::RequestCheatSendLog>([&](auto& request) {

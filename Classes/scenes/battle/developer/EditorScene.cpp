@@ -2,11 +2,11 @@
 
 #include "app/client/Model.h"
 #include "model/player/ModelUser.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/UnitParametersCache.h"
 #include "scenes/battle/controllers/BattleController.h"
 #include "scenes/battle/developer/EditorUnits.h"
 #include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/nodes/RequiredParts.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool EditorScene::init() {
     if (!SmartScene::init())
         return false;
     load(xml::coreDevEditor::SCENE);
-    auto* viewer = requireName<EditorUnits>(this, "editor_units");
+    auto* viewer = &partNamed<EditorUnits>(this, "editor_units");
     _stage = viewer->getStage();
     addToMainStack(viewer);
     viewer->setController(setUpEmptyBattle(*this));

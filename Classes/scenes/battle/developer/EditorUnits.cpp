@@ -3,13 +3,13 @@
 #include "engine/input/Listeners.h"
 #include "engine/render/DrawNode.h"
 #include "model/DataStorage.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/components/ComponentAnimationController.h"
 #include "scenes/battle/components/ComponentController.h"
 #include "scenes/battle/components/ComponentTargetable.h"
 #include "scenes/battle/controllers/BattleController.h"
 #include "scenes/battle/viewes/Unit.h"
 #include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/widgets/Button.h"
 #include "toolkit/widgets/DropDownMenu.h"
 
@@ -35,8 +35,8 @@ bool EditorUnits::init() {
 
 void EditorUnits::onLoaded() {
     LayerExt::onLoaded();
-    _stage = requireName(this, "unit_container");
-    _goal = requireName(_stage, "target");
+    _stage = &partNamed(this, "unit_container");
+    _goal = &partNamed(_stage, "target");
     if (_radii)
         return;
     _radii = engine::make<engine::DrawNode>();
@@ -70,7 +70,7 @@ void EditorUnits::setController(std::shared_ptr<BattleController> controller) {
 }
 
 void EditorUnits::buildUnitsList() {
-    auto* menu = requireName<DropDownMenu>(this, "units_list");
+    auto* menu = &partNamed<DropDownMenu>(this, "units_list");
     for (const auto& [name, record] : zr::DataStorage::shared().units) {
         const auto item = xml::std::load_drop_down_menu_item<Button>();
         item->title().setString(name);

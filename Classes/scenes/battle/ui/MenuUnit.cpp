@@ -5,13 +5,13 @@
 #include "model/DataStorage.h"
 #include "model/player/ModelUser.h"
 #include "scenes/battle/BattleLayer.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/Screen.h"
 #include "scenes/battle/controllers/BattleController.h"
 #include "scenes/battle/viewes/TurretSlotView.h"
 #include "scenes/battle/viewes/Unit.h"
 #include "toolkit/layout/LayoutPaths.h"
 #include "toolkit/layout/Macros.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/widgets/Button.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool isOffered(const std::string& unit, int area) {
 }
 
 void showPrice(Button* button, int price) {
-    requirePath<engine::Text>(button, "cost/value")->setString(toStr(price));
+    partAt<engine::Text>(button, "cost/value").setString(toStr(price));
 }
 
 NodeExt::Callback whenEnabled(std::function<void()> action) {
@@ -86,7 +86,7 @@ void MenuUnit::setController(const std::shared_ptr<BattleController>& controller
         if (unit != _parentUnit)
             close();
     });
-    requireName(this, "button_tutor")->setVisible(battle.isTrainingCamp());
+    partNamed(this, "button_tutor").setVisible(battle.isTrainingCamp());
     createButtons();
     changeButtons();
 }

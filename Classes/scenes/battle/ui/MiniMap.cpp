@@ -3,9 +3,9 @@
 #include "scenes/battle/BattleLayer.h"
 #include "scenes/battle/BattleModel.h"
 #include "scenes/battle/FogOfWar.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/viewes/Camp.h"
 #include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/properties/Images.h"
 
 namespace {
@@ -18,8 +18,8 @@ constexpr float kFlashInterval = 1;
 
 void MiniMap::onLoaded() {
     NodeExt_::onLoaded();
-    _objects = requireName(this, "objects");
-    _fog = requireName<FogOfWar>(this, "fog");
+    _objects = &partNamed(this, "objects");
+    _fog = &partNamed<FogOfWar>(this, "fog");
     for (const Side side : {Side::player, Side::opponent, Side::neutral}) {
         _unitMarkers[side] = {getParamCollection().get("sprite_unit_" + toStr(side)), kUnitZ, {}};
         if (side != Side::neutral)

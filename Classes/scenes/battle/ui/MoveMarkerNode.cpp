@@ -2,9 +2,9 @@
 
 #include "core/runtime/Geometry.h"
 #include "scenes/battle/BattleScene.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/controllers/BattleController.h"
 #include "scenes/battle/viewes/Unit.h"
+#include "toolkit/nodes/RequiredParts.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ MoveMarkerNode::~MoveMarkerNode() = default;
 
 void MoveMarkerNode::onLoaded() {
     NodeExt_::onLoaded();
-    _line = requirePath(this, "line");
-    _marker = requirePath(this, "marker");
+    _line = &partAt(this, "line");
+    _marker = &partAt(this, "marker");
 }
 
 void MoveMarkerNode::setController(const std::shared_ptr<BattleController>& controller) {

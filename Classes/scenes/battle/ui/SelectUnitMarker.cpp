@@ -2,8 +2,8 @@
 
 #include "scenes/battle/BattleLayer.h"
 #include "scenes/battle/BattleModel.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/viewes/Unit.h"
+#include "toolkit/nodes/RequiredParts.h"
 
 SelectUnitMarker::SelectUnitMarker() = default;
 SelectUnitMarker::~SelectUnitMarker() = default;
@@ -15,8 +15,8 @@ void SelectUnitMarker::setUnit(const std::shared_ptr<BattleController>& controll
     setPosition(_unit->getPosition());
     runEvent("select");
     const bool big = _unit->getData()->visual.selector_market_is_big;
-    requirePath(this, "image_big")->setVisible(big);
-    requirePath(this, "image_small")->setVisible(!big);
+    partAt(this, "image_big").setVisible(big);
+    partAt(this, "image_small").setVisible(!big);
     _subscriptions.add(model().observerUnitRemoved, this, &SelectUnitMarker::onUnitDeath);
 }
 

@@ -3,8 +3,8 @@
 #include "app/client/Model.h"
 #include "model/abilities/DataAbility.h"
 #include "model/player/ModelUser.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/ui/WidgetAbilityItem.h"
+#include "toolkit/nodes/RequiredParts.h"
 
 void WidgetAbilities::onLoaded() {
     uiLayoutExt::onLoaded();
@@ -12,7 +12,7 @@ void WidgetAbilities::onLoaded() {
     for (const auto& slot : USER()->system_abilities->slots) {
         if (!slot->data || slot->data->name == "empty")
             continue;
-        auto* item = requirePath<WidgetAbilityItem>(this, toStr(_items.size()));
+        auto* item = &partAt<WidgetAbilityItem>(this, toStr(_items.size()));
         item->setVisible(true);
         item->setData(slot->data);
         item->setWidget(this);

@@ -6,21 +6,21 @@
 #include "model/abilities/DataAbility.h"
 #include "model/player/ModelUser.h"
 #include "scenes/battle/BattleInterface.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/controllers/BattleController.h"
 #include "scenes/battle/ui/WidgetAbilities.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/properties/Images.h"
 #include "toolkit/properties/Properties.h"
 
 void WidgetAbilityItem::onLoaded() {
     uiLayoutExt::onLoaded();
-    _progress = requireName<engine::ProgressTimer>(this, "progress");
+    _progress = &partNamed<engine::ProgressTimer>(this, "progress");
 }
 
 void WidgetAbilityItem::setData(const zr::DataAbility* ability) {
     _ability = ability;
-    setTexture(requireName<engine::Sprite>(this, "icon_normal"), ability->visual.gameplay_icon);
-    setTexture(requireName<engine::Sprite>(this, "icon_disabled"), ability->visual.gameplay_icon_disabled);
+    setTexture(&partNamed<engine::Sprite>(this, "icon_normal"), ability->visual.gameplay_icon);
+    setTexture(&partNamed<engine::Sprite>(this, "icon_disabled"), ability->visual.gameplay_icon_disabled);
     const engine::Size size = _progress->getContentSize();
     xmlLoader::setProperty(_progress, xmlLoader::kImage, ability->visual.gameplay_icon);
     _progress->setContentSize(size);
@@ -62,10 +62,10 @@ void WidgetAbilityItem::onAbilityChanged() {
         return;
     const int count = ownedCount();
     const bool usable = count > 0 && cooldown().canUse();
-    requireName<engine::Text>(this, "count")->setString(toStr(count));
-    requireName(this, "icon_normal")->setVisible(usable);
-    requireName(this, "icon_disabled")->setVisible(!usable);
-    requireName<engine::Widget>(this, "button_select")->setEnabled(count != 0);
+    partNamed<engine::Text>(this, "count").setString(toStr(count));
+    partNamed(this, "icon_normal").setVisible(usable);
+    partNamed(this, "icon_disabled").setVisible(!usable);
+    partNamed<engine::Widget>(this, "button_select").setEnabled(count != 0);
 }
 
 void WidgetAbilityItem::update(float /*dt*/) {
@@ -96,8 +96,8 @@ void WidgetAbilityItem::selectAbility() {
 }
 
 void WidgetAbilityItem::showSelected(bool selected) {
-    requireName(this, "button_select")->setVisible(!selected);
-    requireName(this, "button_unselect")->setVisible(selected);
+    partNamed(this, "button_select").setVisible(!selected);
+    partNamed(this, "button_unselect").setVisible(selected);
 }
 
 bool WidgetAbilityItem::place(engine::Vec2 point, bool isTap) {

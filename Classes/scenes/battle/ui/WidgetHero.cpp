@@ -5,10 +5,10 @@
 #include "model/player/ModelUser.h"
 #include "scenes/battle/BattleInterface.h"
 #include "scenes/battle/BattleLayer.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/controllers/BattleController.h"
 #include "scenes/battle/viewes/Unit.h"
 #include "toolkit/layout/Macros.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/properties/Images.h"
 #include "toolkit/widgets/Button.h"
 
@@ -32,24 +32,24 @@ bool WidgetHero::init() {
 void WidgetHero::onLoaded() {
     NodeExt_::onLoaded();
     for (std::size_t index = 0; index < _skills.size(); ++index) {
-        engine::Node* skill = requirePath(this, "abilities/" + toStr(index));
-        _skills[index] = {requirePath<ProgressTimer>(skill, "progress_inactive"),
-                          requirePath<ProgressTimer>(skill, "progress_active"),
-                          requirePath(skill, "closed"),
-                          requirePath(skill, "inactive"),
-                          requirePath<engine::Sprite>(skill, "icon"),
-                          requirePath<Button>(skill, "button")};
+        engine::Node* skill = &partAt(this, "abilities/" + toStr(index));
+        _skills[index] = {&partAt<ProgressTimer>(skill, "progress_inactive"),
+                          &partAt<ProgressTimer>(skill, "progress_active"),
+                          &partAt(skill, "closed"),
+                          &partAt(skill, "inactive"),
+                          &partAt<engine::Sprite>(skill, "icon"),
+                          &partAt<Button>(skill, "button")};
     }
-    engine::Node* alive = requirePath(this, "hero/state_alive");
-    engine::Node* dead = requirePath(this, "hero/state_death");
-    engine::Node* ready = requirePath(this, "hero/state_ressurect");
+    engine::Node* alive = &partAt(this, "hero/state_alive");
+    engine::Node* dead = &partAt(this, "hero/state_death");
+    engine::Node* ready = &partAt(this, "hero/state_ressurect");
     _nodeState = {alive, dead, ready};
-    _heroHealthProgress = requirePath<ProgressTimer>(alive, "health/progress");
-    _heroDeathProgress = requirePath<ProgressTimer>(dead, "health/progress");
-    _buttonTake = requirePath<Button>(alive, "button_take");
-    _buttonTakeProgress = requirePath<ProgressTimer>(alive, "button_take_progress");
-    _landingOn = requirePath(ready, "active");
-    _landingOff = requirePath(ready, "non_active");
+    _heroHealthProgress = &partAt<ProgressTimer>(alive, "health/progress");
+    _heroDeathProgress = &partAt<ProgressTimer>(dead, "health/progress");
+    _buttonTake = &partAt<Button>(alive, "button_take");
+    _buttonTakeProgress = &partAt<ProgressTimer>(alive, "button_take_progress");
+    _landingOn = &partAt(ready, "active");
+    _landingOff = &partAt(ready, "non_active");
 }
 
 NodeExt::Callback WidgetHero::get_callback_by_description(const std::string& description) {

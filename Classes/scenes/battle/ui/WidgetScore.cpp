@@ -4,8 +4,8 @@
 #include "engine/actions/Tweens.h"
 #include "engine/widgets/Text.h"
 #include "scenes/battle/BattleModel.h"
-#include "scenes/battle/LayoutParts.h"
 #include "toolkit/actions/ActionText.h"
+#include "toolkit/nodes/RequiredParts.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ constexpr float kCountTime = 0.5f;
 
 void WidgetScore::onLoaded() {
     NodeExt_::onLoaded();
-    _energy = requirePath<engine::Text>(this, "energy");
-    _leadership = requirePath<engine::Text>(this, "leadership");
+    _energy = &partAt<engine::Text>(this, "energy");
+    _leadership = &partAt<engine::Text>(this, "leadership");
     _energyBar = getChildByPath("energy_progress/bar");
 }
 

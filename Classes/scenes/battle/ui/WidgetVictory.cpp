@@ -6,11 +6,11 @@
 #include "engine/widgets/Text.h"
 #include "model/player/ModelUser.h"
 #include "scenes/battle/BattleScene.h"
-#include "scenes/battle/LayoutParts.h"
 #include "scenes/battle/controllers/BattleController.h"
 #include "scenes/battle/viewes/Camp.h"
 #include "toolkit/actions/ActionText.h"
 #include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/properties/Properties.h"
 #include "toolkit/resources/Localization.h"
 
@@ -32,18 +32,18 @@ std::string noticeInWords(int seconds) {
 
 void WidgetVictory::onLoaded() {
     NodeExt_::onLoaded();
-    _timer = requireName<engine::Text>(this, "timer");
+    _timer = &partNamed<engine::Text>(this, "timer");
     _player.bind(this, Side::player, USER()->profile->name);
     _opponent.bind(this, Side::opponent, OPPONENT()->profile->name);
 }
 
 void WidgetVictory::Half::bind(engine::Node* root, Side side, const std::string& nickname) {
     const std::string name = toStr(side);
-    progress = requireName(root, "progress_" + name);
-    container = requireName(root, "container_" + name);
-    health = requireName<engine::Text>(container, "timer_" + name);
-    star = requireName(container, "star_" + name);
-    requireName<engine::Text>(requireName(root, name + "_name"), "nickname")->setString(nickname);
+    progress = &partNamed(root, "progress_" + name);
+    container = &partNamed(root, "container_" + name);
+    health = &partNamed<engine::Text>(container, "timer_" + name);
+    star = &partNamed(container, "star_" + name);
+    partNamed<engine::Text>(&partNamed(root, name + "_name"), "nickname").setString(nickname);
 }
 
 void WidgetVictory::setController(const std::shared_ptr<BattleController>& controller) {
@@ -117,6 +117,6 @@ void WidgetVictory::createNotification(int seconds) {
         return;
     battleScene().addChild(notice);
     const bool inWords = seconds == kNotices[0];
-    requireName<engine::Text>(notice.get(), "text")->setString(inWords ? noticeInWords(seconds) : toStr(seconds));
+    partNamed<engine::Text>(notice.get(), "text").setString(inWords ? noticeInWords(seconds) : toStr(seconds));
     notice->runEvent(inWords ? "appearance_text" : "appearance_digit");
 }

@@ -7,8 +7,8 @@
 #include "model/DataStorage.h"
 #include "model/player/ModelUser.h"
 #include "model/rewards/RewardKinds.h"
-#include "scenes/battle/LayoutParts.h"
 #include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/nodes/SmartScene.h"
 #include "toolkit/properties/Images.h"
 #include "toolkit/properties/Properties.h"
@@ -25,8 +25,8 @@ bool canBefriend(const zr::ModelUser& other) {
 void showRating(engine::Node* row, int rating, int change) {
     // A rating does not fall below 0.
     change = std::max(change, -std::max(rating, 0));
-    requireName<Text>(row, "before")->setString(toStr(rating));
-    Text* text = requireName<Text>(row, "change");
+    partNamed<Text>(row, "before").setString(toStr(rating));
+    Text* text = &partNamed<Text>(row, "change");
     text->setString((change >= 0 ? "+" : "") + toStr(change));
     text->setColor(change >= 0 ? engine::kGreen : engine::kRed);
     xmlLoader::setProperty(row, xmlLoader::kDoLayout, "auto_size");
@@ -72,9 +72,9 @@ void BattleResultLayer::visit(zr::DataRewardAbility* /*ctx*/) {
 }
 
 void BattleResultLayer::showReward(const std::string& name, const std::string& count, const std::string& icon) {
-    engine::Node* item = requirePath(this, "rewards/" + name);
-    requirePath<Text>(item, "count")->setString(count);
-    setTexture(requirePath<engine::Sprite>(item, "icon"), icon);
+    engine::Node* item = &partAt(this, "rewards/" + name);
+    partAt<Text>(item, "count").setString(count);
+    setTexture(&partAt<engine::Sprite>(item, "icon"), icon);
     runEvent("show_" + name);
 }
 
@@ -86,18 +86,18 @@ void BattleResultLayer::showPlayerInfo(Side side, int rating, int change) {
         return;
     // A draw is a defeat for both.
     const bool won = own ? _defeated == Side::opponent : _defeated != Side::opponent && _defeated != Side::both;
-    requireName(card, "back_player")->setVisible(own);
-    requireName(card, "back_opponent")->setVisible(!own);
-    requireName<Text>(card, "player_name")->setString(user->profile->name);
-    requireName(card, "text_win")->setVisible(won);
-    requireName(card, "text_def")->setVisible(!won);
-    requireName(card, "button_add_friend")->setVisible(!own && canBefriend(*user));
-    showRating(requireName(card, "rating"), rating, change);
+    partNamed(card, "back_player").setVisible(own);
+    partNamed(card, "back_opponent").setVisible(!own);
+    partNamed<Text>(card, "player_name").setString(user->profile->name);
+    partNamed(card, "text_win").setVisible(won);
+    partNamed(card, "text_def").setVisible(!won);
+    partNamed(card, "button_add_friend").setVisible(!own && canBefriend(*user));
+    showRating(&partNamed(card, "rating"), rating, change);
 }
 
 void BattleResultLayer::addFriend() {
     BaseController::shared().requestAddFriend(OPPONENT()->id);
-    auto* button = requireName<Button>(requireName(this, "opponent"), "button_add_friend");
+    auto* button = &partNamed<Button>(&partNamed(this, "opponent"), "button_add_friend");
     button->setEnabled(false);
     xmlLoader::setProperty(button, xmlLoader::kText, "#button_add_friend_disabled#");
 }
@@ -133,8 +133,8 @@ void BattleResultLayer::reward() {
 void BattleResultLayer::onGotDoubleRewardResponse(int gold) {
     showDoubleReward(false);
     if (engine::Node* item = getChildByPath("rewards/gold")) {
-        requirePath(item, "x2")->setVisible(true);
-        requirePath<Text>(item, "count")->setString(toStr(gold));
+        partAt(item, "x2").setVisible(true);
+        partAt<Text>(item, "count").setString(toStr(gold));
     }
 }
 
