@@ -166,6 +166,7 @@ void TwoPlayersTest::build(const std::string& unitName) {
 
 void TwoPlayersTest::expectTheHostToWin() {
     ASSERT_FALSE(model()._finished);
+    playUntil("the hero to be ready for a chase", [] { return model().getTime() > 1; });
     meet();
     if (isHost())
         battle().requestMoveSquad(hero().getSquadId(), model().getCamp(Side::opponent)->getPosition());

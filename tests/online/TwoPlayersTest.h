@@ -17,9 +17,6 @@ class TwoPlayersTest : public GameTest {
 public:
     using Vec2 = engine::Vec2;
 
-    /// Halfway between the camps.
-    static constexpr Vec2 kMiddle{900, 600};
-
     bool isHost() const { return partner.isHost(); }
 
     /// Throws when it has not come true within a minute.

@@ -137,25 +137,20 @@ IntrusivePtr<LoaderScene> LoaderScene::title() {
 }
 
 IntrusivePtr<LoaderScene> LoaderScene::searchOpponent(int area, bool waitForever, bool withBot) {
-    return search(
-        [=](SearchOpponentScene& scene) { return scene.init(openRooms(area, -1), area, waitForever, withBot); });
+    const auto next = make_intrusive<SearchOpponentScene>();
+    return next->init(openRooms(area, -1), area, waitForever, withBot) ? search(next) : title();
 }
 
 IntrusivePtr<LoaderScene> LoaderScene::friendlyBattle(int opponentId, bool master) {
-    return search(
-        [=](SearchOpponentScene& scene) { return scene.init(openRooms(-1, opponentId), opponentId, master); });
+    const auto next = make_intrusive<SearchOpponentScene>();
+    return next->init(openRooms(-1, opponentId), opponentId, master) ? search(next) : title();
 }
 
-IntrusivePtr<LoaderScene> LoaderScene::search(std::function<bool(SearchOpponentScene&)> init) {
+IntrusivePtr<LoaderScene> LoaderScene::search(const IntrusivePtr<SearchOpponentScene>& next) {
     const auto scene = create();
     partNamed(scene.get(), "loading_progress").setVisible(false);
     scene->_jobs.addCallback(freeUnusedPictures);
-    scene->_jobs.addCallback([init = std::move(init)] {
-        const auto next = make_intrusive<SearchOpponentScene>();
-        if (!init(*next))
-            throw Exception("cannot start the search for an opponent");
-        engine::Director::shared().runScene(next);
-    });
+    scene->_jobs.addCallback([next] { engine::Director::shared().runScene(next); });
     return scene;
 }
 

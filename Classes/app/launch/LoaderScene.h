@@ -22,8 +22,9 @@ public:
     void update(float dt) override;
 
 private:
-    /// A chain too short for a progress bar, which runs the search that `init` sets up.
-    static IntrusivePtr<LoaderScene> search(std::function<bool(SearchOpponentScene&)> init);
+    /// A chain too short for a progress bar, which runs `next`. The search exists before it is shown, since the
+    /// server's answer to an invitation may come sooner than that.
+    static IntrusivePtr<LoaderScene> search(const IntrusivePtr<SearchOpponentScene>& next);
 
     void addStep(int number);
     void showProgress();

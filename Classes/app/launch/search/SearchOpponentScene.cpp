@@ -134,15 +134,15 @@ void SearchOpponentScene::followRooms() {
 void SearchOpponentScene::followInvitation() {
     _subscriptions.add(MODEL().observerWaitFriendlyBattle, this, [this](zr::BattleAnswer answer) {
         if (answer == zr::BattleAnswer::decline)
-            endWithMessage("friendly_battle_message_on_decline");
+            _refusal = "friendly_battle_message_on_decline";
     });
     _subscriptions.add(MODEL().observerAcceptBattle, this, [this](bool invitationExists) {
         if (!invitationExists)
-            endWithMessage("friendly_button_nessage_on_decline");
+            _refusal = "friendly_button_nessage_on_decline";
     });
     _subscriptions.add(MODEL().observerFriendlyBattle, this, [this](int, bool, bool blocked) {
         if (blocked)
-            endWithMessage("message_you_are_blocked");
+            _refusal = "message_you_are_blocked";
     });
 }
 
@@ -166,6 +166,8 @@ void SearchOpponentScene::setAiScenario(IntrusivePtr<zr::GameplayCommandSequence
 }
 
 void SearchOpponentScene::update(float dt) {
+    if (_refusal)
+        return endWithMessage(_refusal);
     if (!_exitCountdown) {
         _jobs.update(dt);
         _rooms->service();

@@ -95,6 +95,8 @@ private:
 
     /// Seconds until the search starts over or ends; nothing while it is going well.
     std::optional<float> _exitCountdown;
+    /// The key of the message that ends a friendly search. It waits for the next update, when the scene is on show.
+    const char* _refusal = nullptr;
     float _friendlyTime = 0;
     float _sincePoll = 0;
     Subscriptions _subscriptions;
