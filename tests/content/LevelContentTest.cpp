@@ -90,7 +90,7 @@ TEST_P(LevelContentTest, EverythingStandsOnOpenGroundThatBothSidesCanReach) {
             EXPECT_TRUE(!unit->getComponentHealth() ||
                         healthOf(*unit) * unit->getData()->veteran_health_increase < 32768);
         }
-        constexpr Vec2 kBarracksDoor(0, -80);
+        constexpr Vec2 kBarracksDoor(0, -125);
         for (const auto& slot : model()._turretSlots)
             places.push_back(slot->getPosition() + kBarracksDoor);
 
