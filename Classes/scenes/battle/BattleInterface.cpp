@@ -124,7 +124,10 @@ void BattleInterface::onUnitRemoved(Unit* unit) {
 }
 
 void BattleInterface::setCreateUnitMode(bool on, CreateUnitCallback callback) {
-    _createUnit = on ? std::move(callback) : nullptr;
+    const CreateUnitCallback replaced = std::exchange(_createUnit, on ? std::move(callback) : nullptr);
+    // As after a drag, its button stops looking armed.
+    if (on && replaced)
+        replaced({}, false);
     if (const auto area = std::exchange(_forbiddenArea, nullptr))
         area->runEvent("disappearance");
     if (on) {

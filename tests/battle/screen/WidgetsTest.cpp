@@ -79,6 +79,33 @@ TEST_F(Widgets, HeroIsSelectedUsesASkillLeavesAndLandsAgain) {
     EXPECT_TRUE(stepUntil([] { return panel().getHero() != nullptr; }));
 }
 
+TEST_F(Widgets, OnlyOneOfAnAbilityAndTheHerosLandingIsArmed) {
+    bringMines(1);
+    start();
+    ASSERT_TRUE(stepUntil([] { return find<Button>("button_take").isEnabled(); }, 60));
+    tap(find("button_take"));
+    const engine::Node& landingArmed = *panel().getChildByPath("hero/state_ressurect/active");
+
+    tap(find("button_select"));
+    tap(find("button_ressurect"));
+    EXPECT_EQ(countShown("button_unselect"), 0);
+    EXPECT_TRUE(landingArmed.isShown());
+
+    tap(find("button_select"));
+    EXPECT_EQ(countShown("button_unselect"), 1);
+    EXPECT_FALSE(landingArmed.isShown());
+}
+
+TEST_F(Widgets, AFinishedBattleTakesNoCharge) {
+    const zr::ModelAbility& mines = bringMines(1);
+    start();
+    ASSERT_TRUE(stepUntil([] { return countShown("icon_normal") == 1; }, 20));
+    tap(find("button_select"));
+    screen().getController()->getModelMutable()._finished = true;
+    tapField({900, 1200});
+    EXPECT_EQ(mines.storage_count, 1);
+}
+
 TEST_F(Widgets, ScoreFollowsEnergyAndLeadership) {
     start(0);
     setEnergy(35);

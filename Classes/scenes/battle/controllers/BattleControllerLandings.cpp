@@ -166,7 +166,8 @@ void BattleController::commandHeroUseSkill(Side side, int index) {
 }
 
 bool BattleController::requestCreateAbility(Side side, const zr::DataAbility* ability, Vec2 point) {
-    if (!canDesantUnitInPoint(side, point, ability->unit_kind == zr::UnitKind::other))
+    // The field still takes taps until the result window opens, and a charge is the player's own property.
+    if (_model->_finished || !canDesantUnitInPoint(side, point, ability->unit_kind == zr::UnitKind::other))
         return false;
     spendCharge(side, ability);
     commandCreateAbility(side, ability->name, point);
