@@ -1,4 +1,7 @@
+#include "app/client/realtime/RealTimeLogic.h"
 #include "base/Format.h"
+#include "core/runtime/BuildSettings.h"
+#include "model/general/DataParams.h"
 #include "core/runtime/AppArguments.h"
 #include "model/matches/MatchMessages.h"
 #include "scenes/battle/BattleScene.h"
@@ -6,6 +9,8 @@
 #include "support/battle/ScriptedPlayer.h"
 #include "support/launch/GameTest.h"
 #include "support/model/Messages.h"
+
+#include <thread>
 
 namespace {
 
@@ -81,6 +86,45 @@ TEST_F(Search, WithoutRoomsTheSearchFallsBackToABot) {
     start();
     controller().runSearchOpponentScene(1, false, false, false);
     EXPECT_TRUE(awaitBotBattle(30).getModel().isMaster());
+}
+
+TEST_F(Search, WhoJoinsAStrangerThatTalksNonsenseMeetsABotAsMaster) {
+    start();
+    zr::RealTimeLogic stranger(BuildSettings::shared().roomsAppId, std::string(zr::DataParams::APP_VERSION) + "_quarvel", 99, 1, -1);
+    bool seated = false;
+    bool joined = false;
+    stranger.observerConnected.add(this, [&] { stranger.createRoom(); });
+    stranger.observerJoinedRoom.add(this, [&] { seated = true; });
+    stranger.observerOpponentJoined.add(this, [&] { joined = true; });
+    const auto serveUntil = [&](const bool& done) {
+        for (int attempt = 0; attempt < 10'000 && !done; ++attempt) {
+            stranger.service();
+            director().step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done;
+    };
+    stranger.connect();
+    ASSERT_TRUE(serveUntil(seated));
+    controller().runSearchOpponentScene(1, false, false, false);
+    ASSERT_TRUE(serveUntil(joined));
+
+    for (const int code : {zr::PhotonEvent::WAIT, zr::PhotonEvent::CONFIG})
+        stranger.sendCustom(code, make_intrusive<zr::RequestScenario>());
+    for (int second = 0; second < 40 && !dynamic_cast<BattleScene*>(&scene()); ++second) {
+        stranger.service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        director().step(1);
+    }
+    EXPECT_TRUE(awaitBotBattle().getModel().isMaster());
+}
+
+TEST_F(Search, ABattleThatCannotBeSetUpLeadsBackToTheTitle) {
+    folder.write("core/ini/areas/1.xml", R"(<level><units><unit name="nothing" side="player"/></units></level>)");
+    start();
+    controller().runBotArea(1);
+    waitForScene("search_scene");
+    waitForScene("title_scene");
 }
 
 } // namespace

@@ -70,10 +70,9 @@ TEST_F(ServerProgram, ALongRecordingIsServedToOthersOnTheSameGround) {
     std::string commands;
     for (std::size_t index = 0; index < kCommands; ++index)
         commands += "<CommandMoveUnit time='12.5' id='20001' to_x='1'/>";
-    server.ask(
-        ann,
-        "<RequestSendScenario area_index='1' side='left'><player_commands type='GameplayCommandSequence'><commands>" +
-            commands + "</commands></player_commands></RequestSendScenario>");
+    const std::string madeUp[] = {"area_index='1' side='up'", "area_index='1' area_variant='99' side='left'"};
+    for (const std::string& ground : {std::string("area_index='1' side='left'"), madeUp[0], madeUp[1]})
+        server.ask(ann, "<RequestSendScenario " + ground + "><player_commands type='GameplayCommandSequence'><commands>" + commands + "</commands></player_commands></RequestSendScenario>");
 
     const auto bob = server.registerPlayer();
     const auto recording = [&](const ServerProcess::Account& asker, const std::string& ground) {
@@ -86,6 +85,8 @@ TEST_F(ServerProgram, ALongRecordingIsServedToOthersOnTheSameGround) {
     EXPECT_EQ(recording(bob, "area_index='1' side='right'"), 0u);
     EXPECT_EQ(recording(bob, "area_index='1' area_variant='1' side='left'"), 0u);
     EXPECT_EQ(recording(ann, "area_index='1' side='left'"), 0u);
+    for (const std::string& ground : madeUp)
+        EXPECT_EQ(recording(bob, ground), 0u);
 }
 
 TEST_F(ServerProgram, OnlyTheOptionsGiveCheatsAndRooms) {

@@ -20,6 +20,14 @@ IntrusivePtr<zr::ModelUser> botFor(const Visit& visit) {
     return rows.next() ? visit.shownPlayer(rows.integer(0)) : makeBot(visit.sender.get_rating(), visit.now);
 }
 
+/// It bounds how many recordings one player can store.
+bool isKnownGround(const zr::RequestSendScenario& request) {
+    constexpr int kMostVariants = 16;
+    return zr::DataStorage::shared().area_infoes.contains(std::to_string(request.area_index)) &&
+           request.area_variant >= 0 && request.area_variant < kMostVariants &&
+           (request.side == "left" || request.side == "right");
+}
+
 } // namespace
 
 Answer serve(Visit& visit, const zr::RequestOpponentUser& request) {
@@ -52,8 +60,7 @@ Answer serve(Visit& visit, const zr::RequestScenario& request) {
 // A player's recording replaces that player's earlier one of the same ground.
 Answer serve(Visit& visit, const zr::RequestSendScenario& request) {
     const auto recording = dynamic_pointer_cast<zr::GameplayCommandSequence>(request.player_commands);
-    const bool knownArea = zr::DataStorage::shared().area_infoes.contains(std::to_string(request.area_index));
-    if (recording && !recording->commands.empty() && knownArea) {
+    if (recording && !recording->commands.empty() && isKnownGround(request)) {
         visit.database.run(
             "INSERT INTO recordings (area, variant, side, user_id, is_win, commands) VALUES (?, ?, ?, ?, ?, ?)",
             request.area_index, request.area_variant, request.side, visit.sender.id, int{request.is_win},
