@@ -23,7 +23,7 @@ TEST(Log, KeepsWhatReachesTheThresholdAndCutsLongLines) {
     Log::error("dropped too");
     Log::info("%s", std::string(20000, 'x').c_str());
     BuildSettings::shared().logLevel = shipped;
-    EXPECT_EQ(shown.text(), std::string(16380, 'x') + "\n");
+    EXPECT_EQ(shown.text(), std::string(16380, 'x').append("\n"));
     EXPECT_EQ(Log::get(), before + shown.text());
 }
 
