@@ -73,14 +73,17 @@ TEST_F(Resources, ASilentSoundLastsAndReportsItsEndUnlessPausedOrStopped) {
         return id;
     };
     const int plain = play(false);
-    play(true);
-    audio.pause(play(false));
+    const int looping = play(true);
+    const int paused = play(false);
+    audio.pause(paused);
     audio.stop(play(false));
     audio.setVolume(Audio::kNoPlay, 1);
     pass(0.9f);
     EXPECT_EQ(audio.getState(plain), Audio::State::Playing);
     pass(0.3f);
     EXPECT_THAT(finished, testing::ElementsAre(plain));
+    for (const int id : {looping, paused})
+        audio.stop(id);
 }
 
 TEST_F(Resources, TheMixerPlaysMoreThanThirtyTwoSoundsAtOnceToTheirEnd) {

@@ -67,7 +67,10 @@ TEST_F(Widgets, TheCameraIsDraggedWithinItsContentAndAShortDragIsATap) {
     EXPECT_EQ(layer.fitPosition({100, -5000}), Vec2(0, -1080));
     EXPECT_EQ(std::pair(layer.fitScale(0.1f), layer.fitScale(3)), std::pair(0.5f, 2.f));
     int taps = 0;
-    layer.addTouchable(&layer, [&] { ++taps; });
+    const auto ground = engine::make<engine::Node>();
+    ground->setContentSize({1000, 1000});
+    layer.addChild(ground);
+    layer.addTouchable(ground.get(), [&] { ++taps; });
     drag({500, 500}, {470, 500});
     drag({500, 500}, {400, 500});
     EXPECT_EQ(taps, 1);

@@ -13,6 +13,12 @@ namespace engine {
 
 namespace {
 
+/// The file is closed here, since the mixer leaves some damaged ones open.
+Mix_Chunk* loadChunk(const std::string& path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+}
+
 constexpr int kVoices = 64;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
@@ -67,7 +73,7 @@ private:
 
     Mix_Chunk* load(const std::string& path) {
         if (!_sounds.contains(path) &&
-            !_sounds.emplace(path, SoundPtr(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first->second)
+            !_sounds.emplace(path, SoundPtr(loadChunk(path), Mix_FreeChunk)).first->second)
             log("Cannot decode the sound %s: %s", path.c_str(), Mix_GetError());
         return _sounds.at(path).get();
     }

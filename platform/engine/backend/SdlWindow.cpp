@@ -17,6 +17,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// The sanitizer misjudges where a loaded driver's thread-local data lies, and then crashes in its search for leaks.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {

@@ -10,7 +10,7 @@ namespace support {
 namespace {
 
 constexpr Side kSide = Side::player;
-constexpr std::size_t kSquadsInWave = 3;
+constexpr std::size_t kSquadsInWave = 4;
 constexpr float kLandingDistance = 200;
 
 void recruit(BattleController& battle, const std::string& name) {
@@ -46,12 +46,18 @@ void march(BattleController& battle) {
     const auto isOwn = [](const Unit& leader) {
         return leader.getSide() == kSide && ai::isFighter(leader) && leader.getComponentMove();
     };
-    if (ai::squadsLedBy(battle, isOwn).size() < kSquadsInWave)
+    const ai::SquadIds army = ai::squadsLedBy(battle, isOwn);
+    const bool gathered = battle.getModel().getFreeLeadershipPoints(kSide) == 0 || army.size() >= kSquadsInWave;
+    if (army.empty() || !gathered)
         return;
-    const auto idle =
-        ai::squadsLedBy(battle, [&](const Unit& leader) { return isOwn(leader) && ai::isInState(leader, "idle"); });
-    if (!idle.empty())
-        battle.requestMoveSquads(idle, battle.getModel().getCamp(Side::opponent)->getPosition());
+    const engine::Vec2 front = battle.getSquadPosition(*army.begin());
+    const auto enemies = ai::unitsThat(battle, [](const Unit& unit) {
+        return unit.getSide() == Side::opponent && unit.hasHealthLeft() && (ai::isFighter(unit) || ai::isNamed(unit, "camp"));
+    });
+    const auto nearest = std::ranges::min_element(enemies, {}, [&](const Unit* enemy) { return enemy->getPosition().distance(front); });
+    const auto unengaged = ai::squadsLedBy(battle, [&](const Unit& leader) { return isOwn(leader) && !ai::isInState(leader, "attacking"); });
+    if (nearest != enemies.end() && !unengaged.empty())
+        battle.requestMoveSquads(unengaged, (*nearest)->getPosition());
 }
 
 } // namespace
