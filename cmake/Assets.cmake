@@ -7,6 +7,6 @@ file(CREATE_LINK ${BUILD_ROOT}/art ${PROJECT_BINARY_DIR}/share/generated SYMBOLI
 
 # The script knows what changed, so it always runs.
 add_custom_target(art ALL
-    COMMAND test ! -e art/build.py || ${PYTHON} art/build.py --out ${BUILD_ROOT}/art --cache ${BUILD_ROOT}/art-cache
+    COMMAND ${PYTHON} art/build.py --out ${BUILD_ROOT}/art --cache ${BUILD_ROOT}/art-cache
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Drawing pictures and synthesising sounds")

@@ -7,6 +7,8 @@
 #include "toolkit/nodes/SmartScene.h"
 #include "tutorial/Stage.h"
 
+#include <algorithm>
+
 using engine::Node;
 using engine::Vec2;
 
@@ -28,7 +30,7 @@ Vec2 centreOnScreen(const Node& node) {
 
 /// Empty also when there is no scene to show it on.
 IntrusivePtr<LayerExt> loadLayer(const std::string& path) {
-    const auto layer = stage::scene() ? xmlLoader::load_node<LayerExt>(path) : nullptr;
+    auto layer = stage::scene() ? xmlLoader::load_node<LayerExt>(path) : nullptr;
     if (layer)
         layer->setDispatchKeyBack(false);
     return layer;

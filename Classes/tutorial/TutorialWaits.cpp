@@ -1,6 +1,6 @@
+#include "model/tutorial/TutorialWaits.h"
 #include "app/client/Model.h"
 #include "core/runtime/Split.h"
-#include "model/tutorial/TutorialWaits.h"
 #include "scenes/battle/BattleInterface.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/controllers/BattleController.h"
@@ -8,6 +8,8 @@
 #include "toolkit/nodes/NodeLookup.h"
 #include "tutorial/Stage.h"
 #include "tutorial/TutorialHelper.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,8 +39,8 @@ bool checkResponse(const std::string& type, const zr::CommandBase* answer) {
     if (answer->get_type() == type)
         return true;
     const auto* sequence = dynamic_cast<const zr::CommandSequence*>(answer);
-    return sequence &&
-           std::ranges::any_of(sequence->commands, [&](const auto& command) { return checkResponse(type, command.get()); });
+    return sequence && std::ranges::any_of(sequence->commands,
+                                           [&](const auto& command) { return checkResponse(type, command.get()); });
 }
 
 void TutorialHelper::waitUntil(bool done) {
@@ -101,9 +103,10 @@ void TutorialHelper::visit(zr::TutorialActionWaitCreateUnitStart* step) {
 void TutorialHelper::visit(zr::TutorialActionWaitCreateUnitFinish* step) {
     _waiting = true;
     if (BattleModel* battle = stage::battleModel())
-        listen(battle->observerRecruitFinished, [wanted = step->name_unit](const Unit* barracks, const std::string& name) {
-            return name == wanted && barracks->getSide() == Side::player;
-        });
+        listen(battle->observerRecruitFinished,
+               [wanted = step->name_unit](const Unit* barracks, const std::string& name) {
+                   return name == wanted && barracks->getSide() == Side::player;
+               });
 }
 
 void TutorialHelper::visit(zr::TutorialActionWaitUnitSelected* step) {

@@ -47,8 +47,8 @@ Properties listedProperties(const RoomOptions& options) {
 void RoomKeeper::onFrame(ConnectionId from, std::string_view bytes) {
     const auto request = decode<ClientFrame>(bytes);
     if (!request || (bytes.size() > kLargestRequest && !std::holds_alternative<frame::Raise>(*request)))
-        expel(from);
-    else if (const auto player = _players.find(from); player != _players.end())
+        return expel(from);
+    if (const auto player = _players.find(from); player != _players.end())
         std::visit([&](const auto& frame) { handle(player->second, frame); }, *request);
     else if (const auto* hello = std::get_if<frame::Hello>(&*request))
         greet(from, *hello);

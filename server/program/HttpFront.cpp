@@ -3,7 +3,6 @@
 #include "core/runtime/Url.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace server {
 
@@ -13,8 +12,9 @@ constexpr std::size_t kLargestBody = 4 << 20;
 constexpr int kTooLarge = 413;
 
 std::string formField(std::string_view form, std::string_view nameAndSign) {
-    for (const auto part : std::views::split(form, '&')) {
-        const std::string_view field(part.begin(), part.end());
+    while (!form.empty()) {
+        const std::string_view field = form.substr(0, form.find('&'));
+        form.remove_prefix(std::min(field.size() + 1, form.size()));
         if (field.starts_with(nameAndSign)) {
             std::string value(field.substr(nameAndSign.size()));
             std::ranges::replace(value, '+', ' ');

@@ -1,5 +1,7 @@
 #include "Sheet.h"
 
+#include <span>
+
 namespace contact_sheet {
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include "toolkit/layout/xmlLoader.h"
 #include "toolkit/resources/SpineCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace contact_sheet {

@@ -2,6 +2,8 @@
 
 #include "Sheet.h"
 
+#include <span>
+
 namespace contact_sheet {
 
 // Each fills a sheet with one kind of asset. They throw `std::runtime_error` for a name that cannot be loaded.

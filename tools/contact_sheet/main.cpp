@@ -1,5 +1,6 @@
 #include "Subjects.h"
 
+#include <algorithm>
 #include <iostream>
 
 using namespace contact_sheet;

@@ -81,7 +81,7 @@ IntrusivePtr<LoaderScene> LoaderScene::create() {
 // The analytics' reports rely on the steps' numbers, among which there is no 9.
 IntrusivePtr<LoaderScene> LoaderScene::launch() {
     const BuildSettings& settings = BuildSettings::shared();
-    const auto scene = create();
+    auto scene = create();
     scene->setName("loader_launch_scene");
     scene->_jobs.addCallback([] {
         HockeyApp::initCrashes(BuildSettings::shared().crashReporterAppId);
@@ -129,7 +129,7 @@ IntrusivePtr<LoaderScene> LoaderScene::launch() {
 }
 
 IntrusivePtr<LoaderScene> LoaderScene::title() {
-    const auto scene = create();
+    auto scene = create();
     scene->_leadsToTitle = true;
     scene->_jobs.addCallback(freeUnusedPictures);
     scene->_jobs.addCallback([] { runTitleWith({TutorialProgress::kChests}); });

@@ -5,6 +5,8 @@
 #include "model/framework/Containers.h"
 #include "model/framework/Saturated.h"
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {

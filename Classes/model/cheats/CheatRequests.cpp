@@ -8,6 +8,8 @@
 #include "model/rewards/RewardKinds.h"
 #include "model/rewards/RewardMessages.h"
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {

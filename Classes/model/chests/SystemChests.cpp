@@ -6,6 +6,8 @@
 #include "model/resources/ResourceMessages.h"
 #include "model/rewards/RewardAcceptor.h"
 
+#include <algorithm>
+
 namespace zr {
 
 int ChestSlot::get_time_left(int now) const {

@@ -5,6 +5,7 @@
 #include "model/framework/Conversions.h"
 #include "model/framework/Saturated.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zr {

@@ -5,6 +5,7 @@
 #include "model/player/ModelUser.h"
 #include "model/resources/ResourceMessages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zr {

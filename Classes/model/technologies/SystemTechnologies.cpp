@@ -4,6 +4,8 @@
 #include "model/framework/Containers.h"
 #include "model/technologies/TechnologyMessages.h"
 
+#include <algorithm>
+
 namespace zr {
 
 namespace {

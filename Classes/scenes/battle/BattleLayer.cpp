@@ -122,8 +122,7 @@ void BattleLayer::paintFog() {
 }
 
 IntrusivePtr<engine::RenderTexture> BattleLayer::drawGround(engine::Size pixels) const {
-    const auto picture =
-        engine::make<engine::RenderTexture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    auto picture = engine::make<engine::RenderTexture>(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     picture->clear({0, 0, 0, 1});
     if (getWorldSize().width <= kGreatestReduction * pixels.width) {
         drawInto(*picture, *_map);

@@ -6,6 +6,8 @@
 #include "scenes/battle/viewes/Camp.h"
 #include "scenes/battle/viewes/TurretSlotView.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kDefaultWidth = 2732;
@@ -63,7 +65,7 @@ const BattleModel::Squad& BattleModel::getSquadInvisible(int squadId) const {
 
 Unit* BattleModel::getUnitFromSquad(int squadId) const {
     const Squad& squad = getSquad(squadId);
-    ASSERT(_squads.at(squadId).size() > 0);
+    ASSERT(_squads.at(squadId).size() > 0); // NOLINT(readability-container-size-empty): it is the error's text.
     return squad.front().get();
 }
 

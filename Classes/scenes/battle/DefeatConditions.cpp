@@ -3,6 +3,8 @@
 #include "scenes/battle/controllers/BattleController.h"
 #include "scenes/battle/viewes/Camp.h"
 
+#include <algorithm>
+
 namespace {
 
 float healthOf(const IntrusivePtr<Camp>& camp) {

@@ -25,7 +25,7 @@ void reportFinish(const BattleScene& scene, Side defeated) {
 } // namespace
 
 IntrusivePtr<engine::KeyboardListener> makeDeveloperKeys(BattleScene& scene) {
-    const auto listener = make_intrusive<engine::KeyboardListener>();
+    auto listener = make_intrusive<engine::KeyboardListener>();
     listener->onReleased = [&scene](KeyCode key, engine::Event&) {
         if (!USER()->allow_cheats)
             return;

@@ -5,6 +5,8 @@
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 using engine::Vec2;
 
 namespace {

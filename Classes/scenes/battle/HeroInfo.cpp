@@ -3,6 +3,8 @@
 #include "model/DataStorage.h"
 #include "scenes/battle/viewes/Unit.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kActiveSkills = 2;

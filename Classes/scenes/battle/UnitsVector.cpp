@@ -2,6 +2,8 @@
 
 #include "scenes/battle/viewes/Unit.h"
 
+#include <algorithm>
+
 UnitsVector::UnitsVector() : ranges{{Side::player, {}}, {Side::opponent, {}}, {Side::neutral, {}}} {}
 
 UnitsVector::UnitsVector(const UnitsVector&) = default;

@@ -9,6 +9,8 @@
 #include "toolkit/resources/CustomShadersCache.h"
 #include "toolkit/widgets/LayerBlur.h"
 
+#include <span>
+
 namespace xmlLoader {
 
 using namespace engine;

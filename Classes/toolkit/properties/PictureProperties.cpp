@@ -8,6 +8,8 @@
 #include "toolkit/properties/PropertyTable.h"
 #include "toolkit/resources/ImageManager.h"
 
+#include <span>
+
 namespace xmlLoader {
 
 using namespace engine;

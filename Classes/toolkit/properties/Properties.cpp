@@ -5,6 +5,7 @@
 #include "toolkit/nodes/NodeExt.h"
 #include "toolkit/properties/PropertyTable.h"
 
+#include <algorithm>
 #include <map>
 
 namespace xmlLoader {

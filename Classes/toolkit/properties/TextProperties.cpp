@@ -8,7 +8,9 @@
 #include "toolkit/properties/PropertyTable.h"
 #include "toolkit/resources/Localization.h"
 
+#include <algorithm>
 #include <cctype>
+#include <span>
 
 namespace xmlLoader {
 

@@ -5,6 +5,7 @@
 #include "toolkit/widgets/Button.h"
 
 #include <ranges>
+#include <span>
 
 namespace xmlLoader {
 

@@ -90,12 +90,12 @@ void Button::buildImage() {
 
 void TipsButton::onEnter() {
     Button::onEnter();
-    engine::Node* tips = Node::getChildByName("tips");
+    engine::Node* tips = getChildByName("tips");
     if (!tips)
         return;
     tips->setVisible(false);
     setTouchCallback([this](engine::RefCounted*, TouchPhase phase) {
-        if (engine::Node* shown = Node::getChildByName("tips"); shown && phase != TouchPhase::Moved)
+        if (engine::Node* shown = getChildByName("tips"); shown && phase != TouchPhase::Moved)
             shown->setVisible(phase == TouchPhase::Began);
     });
 }

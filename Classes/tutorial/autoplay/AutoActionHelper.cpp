@@ -21,6 +21,7 @@
 #include "toolkit/widgets/Button.h"
 #include "tutorial/Stage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using engine::TouchPhase;
@@ -196,8 +197,8 @@ void AutoActionHelper::visit(zr::AutoActionRunBattle* action) {
 void AutoActionHelper::visit(zr::AutoActionFinishBattle* action) {
     if (const BattleModel* battle = stage::battleModel())
         BaseController::shared().requestFinishBattle(battle->_areaConfiguration->index,
-                                                     action->win ? Side::opponent : Side::player, 0, {}, {}, {}, 0, false,
-                                                     kNoScenario, false);
+                                                     action->win ? Side::opponent : Side::player, 0, {}, {}, {}, 0,
+                                                     false, kNoScenario, false);
 }
 
 void AutoActionHelper::visit(zr::AutoActionCreateAbilities* action) {

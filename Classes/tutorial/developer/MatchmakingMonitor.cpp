@@ -17,7 +17,7 @@ constexpr int kLastAreaRatingRange = 100;
 } // namespace
 
 IntrusivePtr<MatchmakingMonitor> MatchmakingMonitor::create() {
-    const auto monitor = engine::make<MatchmakingMonitor>();
+    auto monitor = engine::make<MatchmakingMonitor>();
     monitor->load(xml::scenesTitle::MATCHMAKING_MONITOR);
     return monitor;
 }

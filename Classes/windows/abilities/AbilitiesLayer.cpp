@@ -6,6 +6,8 @@
 #include "model/DataStorage.h"
 #include "windows/common/Parts.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The edge is outside.

@@ -8,6 +8,8 @@
 #include "services/ads/IAdsService.h"
 #include "windows/heroroom/HeroCards.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kViewedKeyPrefix = "hero_viewed_";

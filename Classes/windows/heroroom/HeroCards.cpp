@@ -3,10 +3,6 @@
 #include "app/client/Model.h"
 #include "model/units/DataUnit.h"
 
-zr::ModelUnit& cardOf(const zr::DataUnit* hero) {
-    return *USER()->system_cards->units.at(hero->name);
-}
-
 bool isAtTopLevel(const zr::ModelUnit& card) {
     return card.level >= kHighestHeroLevel || !card.has_next_level();
 }

@@ -12,6 +12,7 @@
 #include "windows/shop/OfferOfTheDay.h"
 #include "windows/shop/ProductBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

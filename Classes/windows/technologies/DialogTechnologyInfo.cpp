@@ -2,6 +2,7 @@
 
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
+#include "app/client/UserSystems.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Formatters.h"
 #include "engine/widgets/Text.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr engine::Rgb kShortColor{255, 96, 80};
-
-const zr::SystemTechnologies& research() {
-    return *USER()->system_technologies;
-}
 
 /// The technologies that must come first, a line each.
 std::string unmetRequirements(const zr::DataTechnology& technology) {

@@ -1,6 +1,7 @@
 #include "windows/technologies/TechnologyItem.h"
 
 #include "app/client/Model.h"
+#include "app/client/UserSystems.h"
 #include "core/runtime/Conversions.h"
 #include "core/runtime/Formatters.h"
 #include "engine/widgets/Text.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr std::uint8_t kOpaque = 255;
 constexpr std::uint8_t kDimmed = 128;
-
-const zr::SystemTechnologies& research() {
-    return *USER()->system_technologies;
-}
 
 } // namespace
 

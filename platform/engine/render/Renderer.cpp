@@ -3,12 +3,14 @@
 #include "engine/app/Director.h"
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 
 namespace {
 
 std::uint8_t toByte(float fraction) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every vertex.
     return static_cast<std::uint8_t>(fraction * 255 + 0.5f);
 }
 

@@ -39,7 +39,7 @@ IntrusivePtr<Sprite> Sprite::fromFile(const std::string& name) {
 }
 
 IntrusivePtr<Sprite> Sprite::fromFrame(SpriteFrame* frame) {
-    const auto sprite = frame ? make<Sprite>() : nullptr;
+    auto sprite = frame ? make<Sprite>() : nullptr;
     if (sprite)
         sprite->setFrame(frame);
     return sprite;

@@ -10,7 +10,7 @@ struct GlyphStyle {
     float outline = 0;
     int blur = 0;
 
-    auto operator<=>(const GlyphStyle&) const = default;
+    auto operator<=>(const GlyphStyle&) const = default; // NOLINT(modernize-use-nullptr): the 0 is the compiler's.
 };
 
 struct Glyph {

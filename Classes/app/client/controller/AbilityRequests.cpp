@@ -7,6 +7,8 @@
 #include "model/abilities/AbilityMessages.h"
 #include "services/analytics/GameAnalyticsWrapper.h"
 
+#include <algorithm>
+
 // The ability window answers a touch at once, so these change the player ahead of the server's answer. Offline the
 // rules have made the change by then.
 

@@ -1,5 +1,6 @@
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
+#include "app/client/UserSystems.h"
 #include "app/client/controller/Spending.h"
 #include "app/client/transport/MakeRequest.h"
 #include "app/client/transport/RequestManager.h"
@@ -9,14 +10,6 @@
 #include "services/analytics/GameAnalyticsWrapper.h"
 
 // A shortage is tested before `can_execute()`, which would refuse it without a word.
-
-namespace {
-
-const zr::ModelUnit& cardOf(const zr::DataUnit* unit) {
-    return *USER()->system_cards->units.at(unit->name);
-}
-
-} // namespace
 
 void BaseController::requestUnitUpgradeLevel(const zr::DataUnit* unit) {
     const int cost = USER()->system_cards->get_cost_to_upgrade(unit);

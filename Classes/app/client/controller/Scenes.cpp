@@ -19,11 +19,9 @@ void BaseController::runSearchOpponentScene(int area, bool check, bool waitForev
         hooks().runSearch(area, waitForever, withBot);
         ++_matchesCount;
     };
-    if (!check)
-        startSearch();
-    else if (USER()->get_rating() < zr::DataStorage::shared().get<zr::DataAreaInfo>(toStr(area))->rating_to_inlock)
+    if (check && USER()->get_rating() < zr::DataStorage::shared().get<zr::DataAreaInfo>(toStr(area))->rating_to_inlock)
         showMessage("dialog_has_not_rating");
-    else if (!warnOfFullChestSlots(startSearch) && !offerToFillAbilitySlot(startSearch))
+    else if (!check || !(warnOfFullChestSlots(startSearch) || offerToFillAbilitySlot(startSearch)))
         startSearch();
 }
 

@@ -1,5 +1,6 @@
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
+#include "app/client/UserSystems.h"
 #include "app/client/controller/Spending.h"
 #include "app/client/transport/MakeRequest.h"
 #include "app/client/transport/RequestManager.h"
@@ -12,10 +13,6 @@
 namespace {
 
 using ItemType = GameAnalyticsWrapper::ItemType;
-
-const zr::SystemTechnologies& research() {
-    return *USER()->system_technologies;
-}
 
 /// Says so when the player has not.
 bool hasGearFor(const zr::DataTechnology* technology) {

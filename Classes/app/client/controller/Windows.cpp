@@ -10,6 +10,8 @@
 #include "toolkit/layout/xmlLoader.h"
 #include "toolkit/nodes/LayerExt.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Loads the layout, lets `prepare` hand its root what it shows, and pushes it.
@@ -42,7 +44,7 @@ IntrusivePtr<LayerExt> showSingleDialog(const std::string& name, const std::stri
     if (findOnRunningScene(name))
         return nullptr;
     xmlLoader::macros::set("message", text);
-    const auto dialog = xmlLoader::load_node<LayerExt>(layout);
+    auto dialog = xmlLoader::load_node<LayerExt>(layout);
     if (dialog) {
         dialog->setDispatchKeyBack(false);
         dialog->setName(name);

@@ -8,6 +8,8 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameAnalyticsWrapper.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class Entry>

@@ -11,6 +11,8 @@
 #include "services/notifications/RemoteNotificationService.h"
 #include "services/social/SocialServiceFacebook.h"
 
+#include <algorithm>
+
 void JobInitializeFlurry::execute() {
     Analytics::init(_apiKey, [self = IntrusivePtr<Job>(this)] {
         Analytics::set_user(AppHelper::getUserId());

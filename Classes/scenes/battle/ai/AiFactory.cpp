@@ -12,6 +12,8 @@
 #include "scenes/battle/ai/Parser.h"
 #include "scenes/battle/ai/SpendingActions.h"
 
+#include <algorithm>
+
 namespace {
 
 using Keys = std::vector<std::string>;

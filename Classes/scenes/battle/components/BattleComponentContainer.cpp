@@ -19,9 +19,9 @@ void BattleComponentContainer::addComponent(std::shared_ptr<BattleComponent> com
     auto longer = make_intrusive<List>();
     longer->items.reserve(_components->items.size() + 1);
     longer->items = _components->items;
-    longer->items.push_back(component);
+    BattleComponent& added = *longer->items.emplace_back(std::move(component));
     _components = std::move(longer);
-    component->addParentContainer(this);
+    added.addParentContainer(this);
 }
 
 void BattleComponentContainer::erase(const BattleComponent& component) {

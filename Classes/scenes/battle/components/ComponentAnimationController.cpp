@@ -7,6 +7,8 @@
 #include "toolkit/nodes/NodeLookup.h"
 #include "toolkit/widgets/SpineNode.h"
 
+#include <algorithm>
+
 void ComponentAnimationController::dispatch(const ComponentEvent& event) {
     if (_dead || _locked)
         return;

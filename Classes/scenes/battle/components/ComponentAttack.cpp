@@ -16,6 +16,7 @@
 #include "toolkit/widgets/SpineNode.h"
 
 #include <limits>
+#include <span>
 
 namespace {
 

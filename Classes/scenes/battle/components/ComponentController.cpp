@@ -10,6 +10,7 @@
 #include "scenes/battle/viewes/Unit.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 

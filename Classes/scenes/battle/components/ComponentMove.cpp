@@ -2,6 +2,8 @@
 
 #include "scenes/battle/viewes/Unit.h"
 
+#include <span>
+
 void ComponentMove::setPath(std::span<const engine::Vec2> path) {
     const auto ahead = path.empty() ? path : path.subspan(1);
     _path.assign(ahead.begin(), ahead.end());

@@ -11,6 +11,8 @@
 #include "scenes/battle/viewes/Unit.h"
 #include "toolkit/layout/LayoutPaths.h"
 
+#include <algorithm>
+
 using engine::Vec2;
 using Parameter = UnitParametersCache::Parameter;
 

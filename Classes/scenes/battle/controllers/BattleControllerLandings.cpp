@@ -17,6 +17,8 @@
 #include "toolkit/layout/LayoutPaths.h"
 #include "toolkit/nodes/SmartScene.h"
 
+#include <algorithm>
+
 using engine::Vec2;
 
 namespace {

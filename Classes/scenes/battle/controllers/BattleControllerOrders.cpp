@@ -6,6 +6,8 @@
 #include "scenes/battle/spatial/TargetSearch.h"
 #include "scenes/battle/viewes/Unit.h"
 
+#include <algorithm>
+
 using engine::Vec2;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "scenes/battle/BattleView.h"
 #include "scenes/battle/viewes/Unit.h"
 
+#include <algorithm>
+
 using engine::Vec2;
 
 namespace {

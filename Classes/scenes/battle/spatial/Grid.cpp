@@ -4,7 +4,7 @@ void Grid::reset(engine::Vec2 fieldSize, std::size_t count) {
     constexpr int kMostCellsAcross = 256;
     _columns = stepOf(fieldSize.x, kMostCellsAcross) + 1;
     _rows = stepOf(fieldSize.y, kMostCellsAcross) + 1;
-    _firstInCell.assign(static_cast<std::size_t>(_columns * _rows), kNone);
+    _firstInCell.assign(static_cast<std::size_t>(_columns) * _rows, kNone);
     _points.assign(count, {});
 }
 

@@ -4,6 +4,8 @@
 #include "scenes/battle/FieldGeometry.h"
 #include "scenes/battle/viewes/Unit.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kCellSize = 192;

@@ -7,6 +7,8 @@
 #include "scenes/battle/controllers/BattleController.h"
 #include "toolkit/widgets/SpineNode.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kDeathTime = 2;

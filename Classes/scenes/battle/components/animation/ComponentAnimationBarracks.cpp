@@ -7,6 +7,8 @@
 #include "scenes/battle/viewes/Unit.h"
 #include "toolkit/widgets/SpineNode.h"
 
+#include <algorithm>
+
 void ComponentAnimationBarracks::link() {
     _barracks = getUnit().findComponent<ComponentBarracks>().get();
 }

@@ -2,6 +2,8 @@
 
 #include "core/runtime/Geometry.h"
 
+#include <algorithm>
+
 namespace {
 
 using Direction = ComponentAnimationControllerSpine12Dir::Direction;

@@ -2,6 +2,8 @@
 
 #include "toolkit/layout/LayoutPaths.h"
 
+#include <span>
+
 void ComponentAttackHeroCommander::chooseTarget(std::span<const TargetInfo> candidates) {
     if (skillActivated(rockets))
         chooseRandomTarget(candidates);

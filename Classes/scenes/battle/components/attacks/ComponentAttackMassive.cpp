@@ -1,5 +1,7 @@
 #include "scenes/battle/components/attacks/ComponentAttackMassive.h"
 
+#include <span>
+
 void ComponentAttackMassive::chooseTarget(std::span<const TargetInfo> candidates) {
     _targets.assign(candidates.begin(), candidates.end());
     ComponentAttack::chooseTarget(candidates);
