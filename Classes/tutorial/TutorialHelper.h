@@ -11,8 +11,8 @@ class CommandBase;
 class DataTutorial;
 } // namespace zr
 
-/// Plays one tutorial at a time over whatever is on the screen. It visits the steps in order until one waits, and visits
-/// that one again every frame. A step whose node or battle is not there is skipped; such a wait goes on waiting.
+/// Plays one tutorial at a time over whatever is on the screen. It visits the steps in order until one waits, and
+/// visits that one again every frame. A step whose node or battle is not there is skipped; such a wait goes on waiting.
 /// The visits are in TutorialSteps.cpp and TutorialWaits.cpp.
 class TutorialHelper final : public Singlton<TutorialHelper>, public zr::IVisitorTutorialAction {
 public:

@@ -1,5 +1,5 @@
-#include "app/client/TutorialProgress.h"
 #include "model/tutorial/TutorialSteps.h"
+#include "app/client/TutorialProgress.h"
 #include "scenes/battle/BattleInterface.h"
 #include "scenes/battle/BattleLayer.h"
 #include "scenes/battle/BattleScene.h"

@@ -1,8 +1,8 @@
 #include "app/client/realtime/RealTimeLogic.h"
 #include "base/Format.h"
+#include "core/runtime/AppArguments.h"
 #include "core/runtime/BuildSettings.h"
 #include "model/general/DataParams.h"
-#include "core/runtime/AppArguments.h"
 #include "model/matches/MatchMessages.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/controllers/BattleControllerOffline.h"
@@ -90,7 +90,8 @@ TEST_F(Search, WithoutRoomsTheSearchFallsBackToABot) {
 
 TEST_F(Search, WhoJoinsAStrangerThatTalksNonsenseMeetsABotAsMaster) {
     start();
-    zr::RealTimeLogic stranger(BuildSettings::shared().roomsAppId, std::string(zr::DataParams::APP_VERSION) + "_quarvel", 99, 1, -1);
+    zr::RealTimeLogic stranger(BuildSettings::shared().roomsAppId,
+                               std::string(zr::DataParams::APP_VERSION) + "_quarvel", 99, 1, -1);
     bool seated = false;
     bool joined = false;
     stranger.observerConnected.add(this, [&] { stranger.createRoom(); });

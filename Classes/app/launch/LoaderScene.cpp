@@ -147,7 +147,7 @@ IntrusivePtr<LoaderScene> LoaderScene::friendlyBattle(int opponentId, bool maste
 }
 
 IntrusivePtr<LoaderScene> LoaderScene::search(const IntrusivePtr<SearchOpponentScene>& next) {
-    const auto scene = create();
+    auto scene = create();
     partNamed(scene.get(), "loading_progress").setVisible(false);
     scene->_jobs.addCallback(freeUnusedPictures);
     scene->_jobs.addCallback([next] { engine::Director::shared().runScene(next); });

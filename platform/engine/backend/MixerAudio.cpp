@@ -72,8 +72,7 @@ private:
     using SoundPtr = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     Mix_Chunk* load(const std::string& path) {
-        if (!_sounds.contains(path) &&
-            !_sounds.emplace(path, SoundPtr(loadChunk(path), Mix_FreeChunk)).first->second)
+        if (!_sounds.contains(path) && !_sounds.emplace(path, SoundPtr(loadChunk(path), Mix_FreeChunk)).first->second)
             log("Cannot decode the sound %s: %s", path.c_str(), Mix_GetError());
         return _sounds.at(path).get();
     }

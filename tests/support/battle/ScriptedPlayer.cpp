@@ -52,10 +52,13 @@ void march(BattleController& battle) {
         return;
     const engine::Vec2 front = battle.getSquadPosition(*army.begin());
     const auto enemies = ai::unitsThat(battle, [](const Unit& unit) {
-        return unit.getSide() == Side::opponent && unit.hasHealthLeft() && (ai::isFighter(unit) || ai::isNamed(unit, "camp"));
+        return unit.getSide() == Side::opponent && unit.hasHealthLeft() &&
+               (ai::isFighter(unit) || ai::isNamed(unit, "camp"));
     });
-    const auto nearest = std::ranges::min_element(enemies, {}, [&](const Unit* enemy) { return enemy->getPosition().distance(front); });
-    const auto unengaged = ai::squadsLedBy(battle, [&](const Unit& leader) { return isOwn(leader) && !ai::isInState(leader, "attacking"); });
+    const auto nearest =
+        std::ranges::min_element(enemies, {}, [&](const Unit* enemy) { return enemy->getPosition().distance(front); });
+    const auto unengaged = ai::squadsLedBy(
+        battle, [&](const Unit& leader) { return isOwn(leader) && !ai::isInState(leader, "attacking"); });
     if (nearest != enemies.end() && !unengaged.empty())
         battle.requestMoveSquads(unengaged, (*nearest)->getPosition());
 }
