@@ -108,6 +108,7 @@ void addClips(Sheet& sheet, const Studio& studio, Names skeletons) {
         const auto data = loadSkeleton(name);
         for (const Clip& clip : data->clips) {
             std::vector<Shot> shots;
+            shots.reserve(kMomentsPerClip);
             for (int moment = 0; moment < (clip.duration > 0 ? kMomentsPerClip : 0); ++moment)
                 shots.push_back(shootPose(studio, data, kSides[0], clip, clip.duration * moment / kMomentsPerClip));
             if (!shots.empty())

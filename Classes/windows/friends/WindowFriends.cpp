@@ -192,6 +192,7 @@ void WindowFriends::onGotLinkFacebookResult(bool) {
 
 void WindowFriends::onFacebookFriends(const std::vector<SocialProfileInfo>& friends) {
     std::vector<std::string> ids;
+    ids.reserve(friends.size());
     for (const SocialProfileInfo& each : friends)
         ids.push_back(each.id);
     BaseController::shared().requestAddFriendsByFacebook(ids);

@@ -44,9 +44,9 @@ NodeExt::Callback WindowSettings::get_callback_by_description(const std::string&
         };
     }
     if (description == "privacy_policy")
-        return NodeExt::get_callback_by_description("openurl:" + zr::game_params().url_privacy_policy);
+        return LayerExt::get_callback_by_description("openurl:" + zr::game_params().url_privacy_policy);
     if (description == "terms_of_use")
-        return NodeExt::get_callback_by_description("openurl:" + zr::game_params().url_terms_of_use);
+        return LayerExt::get_callback_by_description("openurl:" + zr::game_params().url_terms_of_use);
     return LayerExt::get_callback_by_description(description);
 }
 

@@ -212,7 +212,7 @@ ActionPtr progressTo(float duration, float percentage) {
 ActionPtr floatAction(float duration, float from, float to, std::function<void(float)> apply) {
     const Step step = [=](Node&, float t) { apply(mix(from, to, t)); };
     return tween(
-        duration, [step](const Node&) { return step; },
+        duration, [step](const Node&) { return Step(step); },
         [=, apply = std::move(apply)] { return floatAction(duration, to, from, apply); });
 }
 
