@@ -1,4 +1,5 @@
 option(OSTRAVANE_WERROR "Treat warnings as errors" OFF)
+option(OSTRAVANE_FUZZ "Let libFuzzer drive the fuzz tests; see docs/testing.md" OFF)
 option(OSTRAVANE_SANITIZE "Build with ASan, LeakSanitizer and UBSan" OFF)
 
 set(CMAKE_CXX_STANDARD 20)

@@ -50,9 +50,9 @@ int AchievementTypeAnyTechnologies::get_progress(const ModelUser* user) const {
 
 int AchievementTypeBuildAnyTurrets::get_progress(const ModelUser* user) const {
     std::int64_t sum = 0;
-    for (const auto& [name, built] : tasks_of(user).recruited_units) {
-        if (DataStorage::shared().get<DataUnit>(name)->kind == UnitKind::turret)
-            sum += built;
+    for (const auto& [name, unit] : DataStorage::shared().units) {
+        if (unit.kind == UnitKind::turret)
+            sum += value_or(tasks_of(user).recruited_units, name);
     }
     return percentage(sum, times);
 }

@@ -16,15 +16,6 @@ namespace {
 constexpr const char* kSpinnerName = "spinner_request";
 constexpr int kSpinnerZ = 9999;
 
-IntrusivePtr<zr::CommandBase> readAnswer(const std::string& text) {
-    try {
-        return createCommand(text);
-    } catch (const std::out_of_range& unknownRecord) {
-        Log::error("Unreadable answer: %s", unknownRecord.what());
-        return nullptr;
-    }
-}
-
 } // namespace
 
 RequestManager::RequestManager(BaseController& controller) : _controller(controller) {
@@ -55,19 +46,30 @@ void RequestManager::sendToServer(const IntrusivePtr<zr::Request>& request) {
 }
 
 void RequestManager::onAnswer(const std::string& text) {
-    if (const auto answer = readAnswer(text)) {
-        _controller.getModel().observerResponse.notify(answer.get());
-        apply(*answer);
-    } else {
+    if (!readAndApply(text))
         _controller.onCriticalError("server_error");
-    }
     hideSpinner();
     resetRequest();
 }
 
+bool RequestManager::readAndApply(const std::string& text) {
+    // Some names, such as a reward's, are looked up only when a screen shows them.
+    try {
+        const auto answer = createCommand(text);
+        if (!answer)
+            return false;
+        _controller.getModel().observerResponse.notify(answer.get());
+        apply(*answer);
+        return true;
+    } catch (const std::out_of_range& unknownRecord) {
+        Log::error("Unreadable answer: %s", unknownRecord.what());
+        return false;
+    }
+}
+
 void RequestManager::apply(zr::CommandBase& answer) {
     Model& model = _controller.getModel();
-    if (answer.current_time != 0)
+    if (answer.current_time > 0)
         model.set_time(answer.current_time);
     ResponseManager visitor(model,
                             runsRulesLocally() ? ResponseManager::Origin::localRules : ResponseManager::Origin::server);

@@ -37,6 +37,7 @@ public:
 
 protected:
     virtual void sendToServer(const IntrusivePtr<zr::Request>& request);
+    void onAnswer(const std::string& text);
     /// Sets the clock from the answer and applies its changes.
     void apply(zr::CommandBase& answer);
     void hideSpinner();
@@ -50,7 +51,8 @@ private:
     };
 
     void showSpinner();
-    void onAnswer(const std::string& text);
+    /// False for a text that is no answer, or that names a record which the game data lacks.
+    bool readAndApply(const std::string& text);
     /// The queue waits for the next answer.
     void onLostConnection();
 

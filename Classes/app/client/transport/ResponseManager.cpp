@@ -3,6 +3,7 @@
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
 #include "app/client/UpdateManager.h"
+#include "app/client/transport/PlayerChecks.h"
 #include "core/device/AppHelper.h"
 #include "model/Messages.h"
 #include "services/analytics/Analytics.h"
@@ -12,37 +13,11 @@
 
 namespace {
 
-template <class Entry>
-bool hasRecord(const IntrusivePtr<Entry>& entry) {
-    return entry && entry->data;
-}
-
-template <class Entry>
-bool haveRecords(const std::vector<IntrusivePtr<Entry>>& entries) {
-    return std::ranges::all_of(entries, hasRecord<Entry>);
-}
-
-template <class Entry>
-bool haveRecords(const std::map<std::string, IntrusivePtr<Entry>>& entries) {
-    return std::ranges::all_of(entries, [](const auto& entry) { return hasRecord(entry.second); });
-}
-
-/// Whether the player has every part that the screens read without a test.
-bool isWhole(const zr::ModelUser* user) {
-    return user && user->profile && user->selected_hero && user->system_resources && user->system_friends &&
-           user->system_friends->friends && user->system_abilities && haveRecords(user->system_abilities->models) &&
-           haveRecords(user->system_abilities->slots) && user->system_cards && haveRecords(user->system_cards->units) &&
-           user->system_chests && haveRecords(user->system_chests->slots) &&
-           hasRecord(user->system_chests->chest_free) && user->system_technologies &&
-           haveRecords(user->system_technologies->technologies) && user->system_achievements &&
-           haveRecords(user->system_achievements->models);
-}
-
 // These two give false, and change nothing, for an incomplete change.
 
 template <class Entry>
 bool storeByName(std::map<std::string, IntrusivePtr<Entry>>& entries, const IntrusivePtr<Entry>& entry) {
-    if (!hasRecord(entry))
+    if (!isWhole(entry.get()))
         return false;
     entries[entry->data->name] = entry;
     return true;
@@ -50,10 +25,17 @@ bool storeByName(std::map<std::string, IntrusivePtr<Entry>>& entries, const Intr
 
 template <class Slot>
 bool replaceSlot(std::vector<IntrusivePtr<Slot>>& slots, int index, const IntrusivePtr<Slot>& slot) {
-    if (!hasRecord(slot) || index < 0 || index >= std::ssize(slots))
+    if (!isWhole(slot.get()) || index < 0 || index >= std::ssize(slots))
         return false;
     slots[index] = slot;
     return true;
+}
+
+void takeOpponent(Model& model, const IntrusivePtr<zr::ModelUser>& opponent) {
+    if (!isWhole(opponent.get()))
+        return;
+    addMissingEntries(*opponent);
+    model.setOpponent(opponent);
 }
 
 void changeIds(std::vector<int>& list, const std::vector<int>& ids, bool removed) {
@@ -96,6 +78,7 @@ void ResponseManager::visit(zr::ResponseRegistration* response) {
 
 void ResponseManager::visit(zr::ResponseUser* response) {
     if (isWhole(response->user.get())) {
+        addMissingEntries(*response->user);
         _model.user = response->user;
     } else if (response->user && response->user->initialized) {
         // The account exists, so this must not pass for a missing player and have another registered.
@@ -107,14 +90,12 @@ void ResponseManager::visit(zr::ResponseUser* response) {
 }
 
 void ResponseManager::visit(zr::ResponseOpponent* response) {
-    if (isWhole(response->opponent.get()))
-        _model.setOpponent(response->opponent);
+    takeOpponent(_model, response->opponent);
     _model.observerOpponent.notify(response);
 }
 
 void ResponseManager::visit(zr::ResponseScenario* response) {
-    if (isWhole(response->opponent.get()))
-        _model.setOpponent(response->opponent);
+    takeOpponent(_model, response->opponent);
     _model.observerScenario.notify(response);
 }
 
@@ -149,7 +130,7 @@ void ResponseManager::visit(zr::ResponseChangedModelUnit* response) {
 }
 
 void ResponseManager::visit(zr::ResponseChangedSelectedHero* response) {
-    if (!user() || !response->selected_hero)
+    if (!user() || !response->selected_hero || !user()->system_cards->find_card(response->selected_hero))
         return;
     user()->selected_hero = response->selected_hero;
     _model.observerSelectedHeroChanged.notify(response->selected_hero);
@@ -161,7 +142,7 @@ void ResponseManager::visit(zr::ResponseChestSlotChanged* response) {
 }
 
 void ResponseManager::visit(zr::ResponseChestFreeSlotChanged* response) {
-    if (!user() || !hasRecord(response->slot))
+    if (!user() || !isWhole(response->slot.get()))
         return;
     user()->system_chests->chest_free = response->slot;
     _model.observerChestFreeSlotChanged.notify();
