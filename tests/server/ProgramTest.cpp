@@ -46,6 +46,29 @@ TEST_F(ServerProgram, APlayerOpensOnlyWithItsOwnKeyWhichIsNotStored) {
     EXPECT_EQ((file.str() + server.errors()).find(ann.key), std::string::npos);
 }
 
+TEST_F(ServerProgram, EveryServiceAnswersOverHttp) {
+    const auto bob = server.registerPlayer();
+    server.ask(bob, "<RequestAddFriend friend_id='1'/>");
+    server.ask(bob, "<RequestFriendlyBattle friend_id='1'/>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<RequestChangePlayerName name='Ann'/>", "ChangedPlayerName"},
+        {"<RequestLinkFacebook facebook_id='a'/>", "LinkFacebook"},
+        {"<RequestUserProfiles/>", "UserProfiles"},
+        {"<RequestSearchUser/>", "SearchProfiles"},
+        {"<RequestStatus/>", "Status"},
+        {"<RequestAcceptFriendlyBattle friend_id='2' answer='decline'/>", "AcceptBattle"},
+        {"<RequestFriendlyBattle friend_id='2'/>", "FriendlyBattle"},
+        {"<RequestWaitAnswerFriendlyBattle friend_id='2'/>", "WaitFriendlyBattle"},
+        {"<RequestOpponentUser opponent_id='2'/>", "Opponent"},
+        {"<RequestMonitor code='matchmaking_start'/>", "Ok"},
+        {"<RequestPurchaseNonInappProduct data='gold_small'/>", "ResourcesChanged"},
+        {"<RequestAddGemsForRewardedVideo/>", "RewardedVideoResult"},
+        {"<RequestAddChestForRewardedVideo/>", "RewardedVideoResult"},
+    };
+    for (const auto& [request, answer] : cases)
+        EXPECT_THAT(outline(server.ask(ann, request)), HasSubstr(answer)) << request;
+}
+
 TEST_F(ServerProgram, WhatWasAnsweredSurvivesAKill) {
     server.ask(ann, "<RequestChangePlayerName name='A&amp;B=\"; --Я'/>");
     server.ask(ann, "<RequestFinishBattle is_winner='true' area_index='1'/>");
