@@ -5,6 +5,7 @@
 #include "core/runtime/AppArguments.h"
 #include "core/runtime/BuildSettings.h"
 #include "core/runtime/Exception.h"
+#include "services/social/Graph.h"
 #include "support/client/ScriptedServer.h"
 #include "support/launch/GameTest.h"
 #include "toolkit/resources/Localization.h"
@@ -104,6 +105,38 @@ TEST_F(StartUp, AnUnreadableAnswerNeverCostsTheAccount) {
     expectError("server_error");
     settle();
     EXPECT_EQ(scripted.received().size(), 1u);
+}
+
+TEST_F(StartUp, APlayerLoggedInAtTheSocialNetworkBefriendsThoseWhoPlay) {
+    const auto known = server.registerPlayer();
+    server.ask(known, "<RequestLinkFacebook facebook_id='5'/>");
+    const std::string reply =
+        R"({"id":"9","name":"Me","friends":{"data":[{"id":"5","name":"B"},{"id":"6","name":"C"}]},)"
+        R"("permissions":{"data":[{"permission":"public_profile","status":"granted"},)"
+        R"({"permission":"user_friends","status":"granted"}]}})";
+    graph::Reply answer{500, reply};
+    std::vector<std::string> asked;
+    graph::standIn([&](const std::string& url) {
+        asked.push_back(url);
+        return answer;
+    });
+
+    phone.script.accessToken = "token";
+    start();
+    EXPECT_EQ(phone.script.accessToken, "") << "a failed reply logs the player out";
+    EXPECT_TRUE(user().system_friends->friends->list.empty());
+
+    phone.script.accessToken = "token";
+    answer.status = 200;
+    AppHelper::restart();
+    waitForScene("loader_launch_scene");
+    waitForScene("title_scene");
+    settle();
+    EXPECT_THAT(user().system_friends->friends->list, testing::ElementsAre(known.id));
+    EXPECT_EQ(phone.script.accessToken, "token");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_THAT(asked[1], testing::EndsWith("&access_token=token"));
+    graph::standIn({});
 }
 
 TEST_F(StartUp, OfflineThePlayerHasTheRegisteredId) {

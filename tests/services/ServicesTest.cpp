@@ -1,4 +1,5 @@
 #include "core/device/AppHelper.h"
+#include "core/runtime/BuildSettings.h"
 #include "core/runtime/JsonHelper.h"
 #include "engine/http/HttpClient.h"
 #include "services/JavaBind.h"
@@ -142,6 +143,57 @@ TEST_F(Services, FullSocialInfoNeedsEveryPartOrLogsOut) {
         EXPECT_EQ(social.isLogged(), !heard.ends_with("failed "));
         EXPECT_EQ(social.isFriend("5"), social.isLogged());
     }
+}
+
+TEST_F(Services, TheProfileAndTheFriendsAreReadFromTheirReplies) {
+    using Request = void (ISocialService::*)();
+    const Request info = &ISocialService::requestInfo;
+    const Request friends = &ISocialService::requestFriends;
+    const std::tuple<Request, graph::Reply, std::string> cases[] = {
+        {info, {200, R"({"id":1,"name":"A"})"}, "profile 1 A "},
+        {info, {200, R"({"id":1})"}, "failed "},
+        {info, {200, R"({"id":{"a":1},"name":"A"})"}, "failed "},
+        {info, {500, R"({"id":1,"name":"A"})"}, "failed "},
+        {info, {200, ""}, "failed "},
+        {friends, {200, R"({"friends":{"data":[{"id":"5","name":"B"},{"id":6,"name":"C"}]}})"}, "friends 5 B 6 C "},
+        {friends, {200, R"({"friends":{"data":[]}})"}, "friends "},
+        {friends, {200, R"({"id":1,"name":"A"})"}, "failed "},
+        {friends, {200, R"({"friends":{"data":[{"id":[5]}]}})"}, "failed "},
+        {friends, {0, ""}, "failed "},
+    };
+    BuildSettings::shared().graphHost = "graph.test";
+    for (const auto& [request, reply, expected] : cases) {
+        SCOPED_TRACE(reply.body);
+        heard.clear();
+        phone.script.accessToken = "to ken";
+        std::string asked;
+        graph::standIn([&, reply = reply](const std::string& url) {
+            asked = url;
+            return reply;
+        });
+        SocialServiceFacebook social;
+        social.observerProfile.add(
+            this, [&](const SocialProfileInfo& own) { heard += "profile " + own.id + " " + own.name + " "; });
+        social.observerFriends.add(this, [&](const std::vector<SocialProfileInfo>& list) {
+            heard += "friends ";
+            for (const SocialProfileInfo& each : list)
+                heard += each.id + " " + each.name + " ";
+        });
+        listen(social.observerInfoFailed, "failed");
+        (social.*request)();
+        EXPECT_EQ(heard, "");
+        step();
+        EXPECT_EQ(heard, expected);
+        EXPECT_THAT(asked, testing::StartsWith("https://graph.test/v3.1/me?fields="));
+        EXPECT_THAT(asked, testing::EndsWith("&access_token=to%20ken"));
+        EXPECT_TRUE(social.isLogged()) << "only a failed full request logs out";
+        EXPECT_EQ(social.isFriend("6"), expected.starts_with("friends 5"));
+
+        (social.*request)();
+        EXPECT_FALSE(social.isFriend("6")) << "a new request forgets the last reply";
+        step();
+    }
+    graph::standIn({});
 }
 
 TEST_F(Services, ADesktopCannotLogInAndAsksNoGraph) {

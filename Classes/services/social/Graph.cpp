@@ -9,18 +9,33 @@
 
 namespace graph {
 
+namespace {
+
 constexpr const char* kVersion = "3.1";
 constexpr int kReadTimeoutSeconds = 2;
 constexpr int kStatusOk = 200;
 
+Host& standInHost() {
+    static Host host;
+    return host;
+}
+
+} // namespace
+
 void send(const std::string& path, Callback callback) {
     const std::string& host = BuildSettings::shared().graphHost;
+    const std::string url = "https://" + urlencode(host + "/v" + kVersion + path);
     auto& director = engine::Director::shared();
+    if (const Host& standIn = standInHost()) {
+        director.scheduler().post(
+            [reply = standIn(url), callback = std::move(callback)] { deliver(reply.status, reply.body, callback); });
+        return;
+    }
     if (host.empty()) {
         director.scheduler().post([callback = std::move(callback)] { callback(false, {}); });
         return;
     }
-    director.http().send({"https://" + urlencode(host + "/v" + kVersion + path), std::nullopt, kReadTimeoutSeconds},
+    director.http().send({url, std::nullopt, kReadTimeoutSeconds},
                          [callback = std::move(callback)](const engine::HttpResponse& response) {
                              deliver(response.status, response.body, callback);
                          });
@@ -36,6 +51,10 @@ void deliver(int status, const std::string& body, const Callback& callback) {
         }
     }
     callback(false, {});
+}
+
+void standIn(Host host) {
+    standInHost() = std::move(host);
 }
 
 } // namespace graph
