@@ -1,9 +1,11 @@
+#include "model/DataStorage.h"
 #include "model/Messages.h"
 #include "model/battle/GameplayCommands.h"
 #include "model/battle/RoomMessages.h"
 #include "model/framework/Factory.h"
 #include "model/framework/NameList.h"
 #include "model/protocol/DataBaseUserMock.h"
+#include "support/model/GameData.h"
 #include "support/model/Messages.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +94,38 @@ TEST(Protocol, ARequestTravelsWithItsCredentialsFirst) {
     EXPECT_EQ(request->getSerializedString(),
               "<RequestStartBattle auth_key=\"k\" user_id=\"57\" version=\"1.8\" area_index=\"3\" />\n");
     EXPECT_FALSE(createCommand("<CommandSync/>"));
+}
+
+TEST(Protocol, AnswersStateWhatTheirDefaultsWouldHide) {
+    support::loadShippedData();
+    ResponseAcceptBattle gone;
+    gone.battle_request_exist = false;
+    ResponseRewards friendly;
+    friendly.chest_data = DataStorage::shared().get<DataChest>("empty");
+    const std::pair<IntrusivePtr<CommandBase>, const char*> cases[] = {
+        {Request().execute(), "<Response/>"},
+        {Request::error(""), "<ResponseError/>"},
+        {make_intrusive<RequestRegistration>(), "<RequestRegistration/>"},
+        {make_intrusive<ResponseAcceptBattle>(), "<ResponseAcceptBattle/>"},
+        {make_intrusive<ResponseAcceptBattle>(gone), R"(<ResponseAcceptBattle battle_request_exist="false"/>)"},
+        {make_intrusive<ResponseChangedUserRating>(), "<ResponseChangedUserRating/>"},
+        {make_intrusive<ResponseFriendsListChanged>(),
+         "<ResponseFriendsListChanged><new_friends/><new_blocked/></ResponseFriendsListChanged>"},
+        {make_intrusive<ResponseRewards>(friendly),
+         R"(<ResponseRewards chest_data="empty"><rewards/></ResponseRewards>)"},
+        {make_intrusive<ResponseWaitFriendlyBattle>(), R"(<ResponseWaitFriendlyBattle answer="none"/>)"},
+        {make_intrusive<ResponseRewardedVideoResult>(), R"(<ResponseRewardedVideoResult timer="reward_video_gems"/>)"},
+        {make_intrusive<CommandSequence>(), "<CommandSequence><commands/></CommandSequence>"},
+    };
+    for (const auto& [message, written] : cases)
+        EXPECT_EQ(Factory::to_xml(*message), written) << written;
+
+    const auto read = Factory::shared().create_command<CommandSequence>(
+        "<CommandSequence><commands><Nope/><ResponseOk/><DataUnit/><ResponseError error='x'/></commands>"
+        "</CommandSequence>");
+    EXPECT_EQ(support::outline(read), "[Ok Error: x]");
+    EXPECT_EQ(read->current_time, 0);
+    EXPECT_THAT(Factory::shared().create_command<CommandSequence>("<CommandSequence/>")->commands, testing::IsEmpty());
 }
 
 TEST(Protocol, ASequenceShowsAVisitorItsNestedMessagesInOrder) {
