@@ -185,6 +185,15 @@ TEST_F(Transport, TheHeartbeatWaitsForAPlayerAndSlowsInBattle) {
     EXPECT_EQ(MODEL().getFriendlyBattleRequestId(), 0);
 }
 
+TEST_F(Transport, AHeartbeatDueWhileARequestIsUnderWayGoesOutOnceItIsAnswered) {
+    controller().requestInfoKillUnitInBattle("soldier_gunner");
+    advanceClock(1);
+    EXPECT_FALSE(requests().hasRequest<zr::RequestStatus>());
+    finish();
+    advanceClock(1);
+    EXPECT_TRUE(requests().hasRequest<zr::RequestStatus>());
+}
+
 TEST_F(Transport, TheClockRunsOnFromTheServersTime) {
     receive("<ResponseRegistration current_time='5000' user_id='1' auth_key='k'/>");
     advanceClock(10);
