@@ -35,8 +35,9 @@ protected:
         if (phoneLog.find("premium_shop_click") == std::string::npos)
             return seen + "unreported";
         const std::size_t placement = phoneLog.find("placement:");
-        return seen + (placement == std::string::npos ? "no placement"
-                                                      : phoneLog.substr(placement, phoneLog.find(',', placement) - placement));
+        return seen + (placement == std::string::npos
+                           ? "no placement"
+                           : phoneLog.substr(placement, phoneLog.find(',', placement) - placement));
     }
 
     /// The shown message's text, and the message closed; empty without one.

@@ -4,8 +4,10 @@
 namespace {
 
 TEST(ApplicationMode, ComesFromTheExactWord) {
-    const std::pair<const char*, AppMode> cases[] = {
-        {"editor", AppMode::editor}, {"autotest", AppMode::autotest}, {"Editor", AppMode::normal}, {"", AppMode::normal}};
+    const std::pair<const char*, AppMode> cases[] = {{"editor", AppMode::editor},
+                                                     {"autotest", AppMode::autotest},
+                                                     {"Editor", AppMode::normal},
+                                                     {"", AppMode::normal}};
     for (const auto& [word, mode] : cases) {
         const char* const arguments[] = {"ostravane", "-app_mode", word};
         AppArguments::inst.parse(3, arguments);
