@@ -138,4 +138,14 @@ TEST_F(Controller, EveryOtherCallShowsAVideoUnlessTheyAreBoughtOff) {
     ServiceLocator::shared().getAdsService()->observerSkippableVideoRequested.remove(this);
 }
 
+TEST_F(Controller, TheClockTellsOnlyOfAChange) {
+    std::vector<int> told;
+    MODEL().observerTime.add(this, [&](int time) { told.push_back(time); });
+    const int now = CURRENT_TIME();
+    for (const int time : {now, now + 1, now + 1, 5})
+        MODEL().set_time(time);
+    EXPECT_THAT(told, testing::ElementsAre(now + 1, 5));
+    MODEL().observerTime.remove(this);
+}
+
 } // namespace

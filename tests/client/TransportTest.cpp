@@ -203,7 +203,7 @@ TEST_F(Transport, TheClockRunsOnFromTheServersTime) {
 TEST_F(Transport, ASearchTextIsAnIdOrANameOfThreeToTwentyCharacters) {
     for (const char* refused : {"ab", "яя", "123456789012345678901"})
         EXPECT_FALSE(controller().requestSearchProfiles(refused)) << refused;
-    for (const char* name : {"0042", "яяяяяяяяяяяяяяяяяяяя"}) {
+    for (const char* name : {"abc", "0042", "яяяяяяяяяяяяяяяяяяяя"}) {
         EXPECT_TRUE(controller().requestSearchProfiles(name));
         finish();
         EXPECT_EQ(last<zr::RequestSearchUser>()->profile_name, name);
