@@ -64,12 +64,14 @@ TEST_F(Transport, RequestsGoInOrderEachWithItsOwnSpinner) {
 TEST_F(Transport, ANameWithMarkupArrivesWholeAndTheKeyStaysOutOfTheLog) {
     BuildSettings::shared().logLevel = 0;
     const support::CapturedLog log;
-    answerWith("<ResponseRegistration user_id=\"5\" auth_key=\"new-secret\"/>");
+    answerWith("<CommandSequence><commands><ResponseRegistration user_id='5' auth_key = 'new-secret'/>"
+               "<RequestUser auth_key=\"other-secret\"/></commands></CommandSequence>");
     controller().requestChangePlayerName("A&B <\"+%\">");
     finish();
     EXPECT_EQ(last<zr::RequestChangePlayerName>()->name, "A&B <\"+%\">");
-    EXPECT_THAT(log.text(), testing::AllOf(HasSubstr("POST: "), HasSubstr("Response:"),
-                                           Not(HasSubstr("key-of-the-test")), Not(HasSubstr("new-secret"))));
+    EXPECT_THAT(log.text(),
+                testing::AllOf(HasSubstr("POST: "), HasSubstr("Response:"), Not(HasSubstr("key-of-the-test")),
+                               Not(HasSubstr("new-secret")), Not(HasSubstr("other-secret"))));
 }
 
 TEST_F(Transport, AnUnreadableAnswerIsAnErrorAndTheQueueGoesOn) {
