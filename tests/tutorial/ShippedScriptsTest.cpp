@@ -86,7 +86,9 @@ TEST_F(ShippedScripts, TheTrainingBattleCanBeLeftAndBegunAgain) {
         press("button_exit");
         waitForScene("title_scene");
         pass(3);
-        EXPECT_FALSE(lookUp("tutorial_text"));
+        // The welcome points at the battle button again, and nothing of the battle's steps is left.
+        EXPECT_TRUE(isShown("tutorial_text") && isShown("tutorial_highlight"));
+        EXPECT_FALSE(lookUp("tap_the_squad"));
     }
     EXPECT_FALSE(TutorialHelper::shared().isComplete("default"));
 }

@@ -132,7 +132,8 @@ IntrusivePtr<LoaderScene> LoaderScene::title() {
     auto scene = create();
     scene->_leadsToTitle = true;
     scene->_jobs.addCallback(freeUnusedPictures);
-    scene->_jobs.addCallback([] { runTitleWith({TutorialProgress::kChests}); });
+    // A player who left the training battle is shown the way back to it.
+    scene->_jobs.addCallback([] { runTitleWith({TutorialProgress::kDefault, TutorialProgress::kChests}); });
     return scene;
 }
 
