@@ -61,7 +61,8 @@ TEST_F(Answers, ApplyOneAfterAnotherAndOpenWindowsOnlyForWhatTheyCarry) {
     answers.append_new<zr::ResponseStatus>();
     auto& video = answers.append_new<zr::ResponseRewardedVideoResult>();
     video.timer = zr::UserTimers::reward_video_chest;
-    video.time = CURRENT_TIME() - 7;
+    const int watchedAt = CURRENT_TIME() - 7;
+    video.time = watchedAt;
     video.amount = 10;
     apply(answers);
 
@@ -70,7 +71,7 @@ TEST_F(Answers, ApplyOneAfterAnotherAndOpenWindowsOnlyForWhatTheyCarry) {
     EXPECT_EQ(user().system_chests->slots[1]->data, chest("silver"));
     EXPECT_THAT(user().system_friends->friends->list, testing::ElementsAre(3));
     EXPECT_EQ(MODEL().getFriendlyBattleRequestId(), 0);
-    EXPECT_EQ(user().timers.at(zr::UserTimers::reward_video_chest), CURRENT_TIME() - 7);
+    EXPECT_EQ(user().timers.at(zr::UserTimers::reward_video_chest), watchedAt);
     EXPECT_FALSE(lookUp("chest_open_layer"));
     EXPECT_FALSE(lookUp("dialog_video_reward"));
 
