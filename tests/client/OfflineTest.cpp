@@ -78,6 +78,7 @@ TEST_F(Offline, OneChestOpensAtATimeAndAnnouncesItself) {
     advanceClock(seconds);
     controller().requestRunOpeninigChest(1);
     EXPECT_TRUE(slots[1]->is_process());
+    EXPECT_TRUE(reported("collect it! " + toStr(slots[1]->data->open_diration + 1)));
 }
 
 TEST_F(Offline, ResearchSaysWhatItLacksAndCompletesByTheClock) {
