@@ -63,6 +63,10 @@ TEST_P(TitleLooks, EveryControlIsOnTheScreenAndClearOfTheOthers) {
     }
     press("new_turret_gun");
     shoot("title");
+    if (std::string_view(GetParam().language) == "ru") {
+        const std::string duration = textOf("chests/2/state_locked/time");
+        EXPECT_EQ(duration.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << duration;
+    }
     press("chests/2");
     shoot("chest_dialog");
     press("button_close");

@@ -21,9 +21,14 @@ struct Duration {
     int days, hours, minutes, seconds;
 };
 
-std::string inWords(int major, const char* majorUnit, int minor, const char* minorUnit) {
-    return minor > 0 ? engine::format("%d %s %d %s", major, majorUnit, minor, minorUnit)
-                     : engine::format("%d %s", major, majorUnit);
+UnitWords& words() {
+    static UnitWords shown;
+    return shown;
+}
+
+std::string inWords(int major, const std::string& majorUnit, int minor, const std::string& minorUnit) {
+    return minor > 0 ? engine::format("%d %s %d %s", major, majorUnit.c_str(), minor, minorUnit.c_str())
+                     : engine::format("%d %s", major, majorUnit.c_str());
 }
 
 std::string localTime(std::time_t time, const char* pattern) {
@@ -41,15 +46,20 @@ std::string fillIn(std::string text, std::string_view placeholder, const std::st
 
 } // namespace
 
+void setUnitWords(UnitWords shown) {
+    words() = std::move(shown);
+}
+
 std::string formatTimeDuration(int seconds) {
     const Duration duration(seconds);
+    const UnitWords& unit = words();
     if (duration.days > 0)
-        return inWords(duration.days, "day", duration.hours, "hr");
+        return inWords(duration.days, unit.day, duration.hours, unit.hour);
     if (duration.hours > 0)
-        return inWords(duration.hours, "hr", duration.minutes, "min");
+        return inWords(duration.hours, unit.hour, duration.minutes, unit.minute);
     if (duration.minutes > 0)
-        return inWords(duration.minutes, "min", duration.seconds, "sec");
-    return engine::format("%d sec", duration.seconds);
+        return inWords(duration.minutes, unit.minute, duration.seconds, unit.second);
+    return inWords(duration.seconds, unit.second, 0, unit.second);
 }
 
 std::string formatTimeDurationShort(int seconds) {
@@ -88,13 +98,13 @@ std::string fillInText(std::string text, const std::string& value) {
 }
 
 std::string formatDistanceMetr(float worldUnits) {
-    return formatFixed(worldUnits / kWorldUnitsPerMetre, 0) + "m";
+    return formatFixed(worldUnits / kWorldUnitsPerMetre, 0) + words().metre;
 }
 std::string formatVelocityMetr(float worldUnitsPerSecond) {
-    return formatDistanceMetr(worldUnitsPerSecond) + "/s";
+    return formatFixed(worldUnitsPerSecond / kWorldUnitsPerMetre, 0) + words().metresPerSecond;
 }
 std::string formatAttackRate(float seconds) {
-    return formatFixed(seconds, 1) + "s";
+    return formatFixed(seconds, 1) + words().secondShort;
 }
 std::string formatAttackDps(float value) {
     return formatFixed(value, 1);

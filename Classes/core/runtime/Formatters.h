@@ -5,6 +5,19 @@
 
 // Durations, amounts and unit statistics as the windows show them.
 
+/// The words of the units that the formatters below write: English until the language shown gives its own.
+struct UnitWords {
+    std::string day = "day";
+    std::string hour = "hr";
+    std::string minute = "min";
+    std::string second = "sec";
+    std::string metre = "m";
+    std::string metresPerSecond = "m/s";
+    /// Behind an attack's rate.
+    std::string secondShort = "s";
+};
+void setUnitWords(UnitWords words);
+
 /// "1 day 2 hr", "5 min", "0 sec".
 std::string formatTimeDuration(int seconds);
 /// "01:05", "01:02:05", "2:01:02:05".

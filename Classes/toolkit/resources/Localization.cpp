@@ -2,6 +2,7 @@
 
 #include "core/device/FileSystemUtils.h"
 #include "core/device/UserData.h"
+#include "core/runtime/Formatters.h"
 #include "core/runtime/NameTable.h"
 #include "core/runtime/Split.h"
 #include "engine/app/Application.h"
@@ -16,6 +17,17 @@ constexpr const char* kFallbackCode = "en";
 
 constexpr Named<const char*> kCodeOfDeviceLanguage[] = {{"zh", "ch"}, {"fr", "fr"}, {"de", "de"},
                                                         {"ru", "ru"}, {"ja", "ja"}, {"pt", "pt"}};
+
+/// The keys of the unit words; a language without one keeps the English word.
+constexpr std::pair<const char*, std::string UnitWords::*> kUnitKeys[] = {
+    {"unit_day", &UnitWords::day},
+    {"unit_hour", &UnitWords::hour},
+    {"unit_minute", &UnitWords::minute},
+    {"unit_second", &UnitWords::second},
+    {"unit_metre", &UnitWords::metre},
+    {"unit_metres_per_second", &UnitWords::metresPerSecond},
+    {"unit_second_short", &UnitWords::secondShort},
+};
 
 } // namespace
 
@@ -46,6 +58,12 @@ bool Localization::load() {
         const std::string key = entry.attribute("key").value();
         zr::DataStorage::shared().locales[key].value = _texts[key] = entry.child_value();
     }
+    UnitWords words;
+    for (const auto& [key, word] : kUnitKeys) {
+        if (const auto text = _texts.find(key); text != _texts.end())
+            words.*word = text->second;
+    }
+    setUnitWords(std::move(words));
     return true;
 }
 
