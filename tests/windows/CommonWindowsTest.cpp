@@ -7,6 +7,7 @@
 #include "support/launch/GameTest.h"
 #include "windows/Registration.h"
 #include "windows/common/DialogLayer.h"
+#include "windows/common/Notifier.h"
 #include "windows/rateus/WindowRateUs.h"
 
 namespace {
@@ -75,6 +76,70 @@ TEST_F(CommonWindows, APoorRatingSendsTheReviewAsOneValueAndAGoodOneOpensTheStor
     GameTest::press("button_review");
     EXPECT_EQ(posts.size(), 1u);
     EXPECT_THAT(log.text(), testing::HasSubstr("https://store.example/game"));
+}
+
+TEST_F(CommonWindows, TheAbilityBadgeWantsAnIdleSlotAndAnAbilityToFillIt) {
+    struct Case {
+        const char* what;
+        /// An ability's name, or "locked".
+        std::array<const char*, 3> slots;
+        /// Charges; every other ability has none.
+        std::map<std::string, int> charges;
+        bool badge;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"every slot locked", {"locked", "locked", "locked"}, {{"ability_desant", 2}}, false},
+        {"an empty slot and a spare ability", {"locked", "empty", "locked"}, {{"ability_desant", 2}}, true},
+        {"nothing to fill it with", {"empty", "locked", "locked"}, {}, false},
+        {"what is owned is slotted already", {"empty", "ability_desant", "locked"}, {{"ability_desant", 2}}, false},
+        {"a slotted ability is used up", {"ability_dynamite", "locked", "locked"}, {{"ability_mine", 1}}, true},
+        {"every open slot has charges", {"ability_dynamite", "ability_mine", "locked"},
+         {{"ability_dynamite", 1}, {"ability_mine", 1}, {"ability_desant", 3}}, false},
+    };
+    // clang-format on
+    zr::SystemAbilities& abilities = *user().system_abilities;
+    for (const Case& each : cases) {
+        for (std::size_t index = 0; index < each.slots.size(); ++index) {
+            zr::ModelAbilitySlot& slot = *abilities.slots.at(index);
+            const bool locked = std::string_view(each.slots[index]) == "locked";
+            slot.locked_by_default = slot.locked = locked;
+            slot.data = record<zr::DataAbility>(locked ? "empty" : each.slots[index]);
+        }
+        for (auto& [name, model] : abilities.models)
+            model->storage_count = each.charges.contains(name) ? each.charges.at(name) : 0;
+        EXPECT_EQ(Notifier::shared().hasAbilityNotification(), each.badge) << each.what;
+    }
+}
+
+TEST_F(CommonWindows, AHeroCountsAsViewedOnlyWhenTheSettingSaysYes) {
+    zr::ModelUnit& card = *user().system_cards->units.at("hero_commander");
+    EXPECT_FALSE(Notifier::shared().hasNewHero()) << "a hero at level 0 is not owned";
+    card.level = 1;
+    for (const auto& [stored, viewed] : std::initializer_list<std::pair<const char*, bool>>{
+             {"yes", true}, {"Yes", true}, {"true", true}, {"True", true}, {"1", false}, {"YES", false}, {"", false}}) {
+        UserData::shared().write("hero_viewed_hero_commander", std::string(stored));
+        std::string name;
+        EXPECT_EQ(Notifier::shared().hasNewHero(&name), !viewed) << stored;
+        EXPECT_EQ(name, viewed ? "" : "hero_commander") << stored;
+    }
+}
+
+TEST_F(CommonWindows, TheStoreBadgeNeedsAVideoAndTheResearchBadgeAnIdleLaboratory) {
+    const Notifier& badges = Notifier::shared();
+    EXPECT_TRUE(badges.hasStoreNotification());
+    user().reset_time_rewarded_video(zr::UserTimers::reward_video_gems, CURRENT_TIME());
+    EXPECT_TRUE(badges.hasStoreNotification()) << "the chest's video alone is enough";
+    user().reset_time_rewarded_video(zr::UserTimers::reward_video_chest, CURRENT_TIME());
+    EXPECT_FALSE(badges.hasStoreNotification());
+    advanceClock(24 * 3600);
+    phone.script.videoAvailable = false;
+    EXPECT_FALSE(badges.hasStoreNotification()) << "no video to watch";
+
+    balance(zr::Resource::gear_1) = 1000;
+    ASSERT_TRUE(badges.hasTechnologyNotification());
+    user().system_technologies->technologies.begin()->second->start_production_time = CURRENT_TIME();
+    EXPECT_FALSE(badges.hasTechnologyNotification());
 }
 
 } // namespace
