@@ -5,6 +5,7 @@
 #include "scenes/battle/developer/CheatWidget.h"
 #include "scenes/battle/developer/EditorScene.h"
 #include "scenes/battle/developer/EditorUnits.h"
+#include "support/base/CapturedLog.h"
 #include "support/battle/BattleSceneTest.h"
 #include "toolkit/layout/LayoutPaths.h"
 
@@ -61,6 +62,42 @@ TEST_F(CheatPanel, RefusedSimulationDoesNotTakeTheNextRealReward) {
     EXPECT_FALSE(MODEL().observerRewards.contains(&find<CheatWidget>("cheats")));
 }
 
+TEST_F(CheatPanel, SimulatedMatchesListTheirChestsByNameAndLeaveTheSlotsEmpty) {
+    std::map<std::string, int> chests;
+    MODEL().observerRewards.add(this, [&](const zr::Rewards& rewards) {
+        for (const auto& reward : rewards) {
+            if (const auto* chest = dynamic_cast<const zr::DataRewardChest*>(reward.get()))
+                ++chests[chest->get_non_random_chest()->name];
+        }
+    });
+    const support::CapturedLog log;
+    press("match_rewards:10");
+    MODEL().observerRewards.remove(this);
+
+    ASSERT_FALSE(chests.empty());
+    std::string shown = "Cheat Results: Got chests:";
+    for (const auto& [name, count] : chests)
+        shown += "\n" + name + ": " + toStr(count);
+    EXPECT_THAT(log.text(), testing::HasSubstr(shown + "\n"));
+    EXPECT_TRUE(std::ranges::none_of(user().system_chests->slots, [](const auto& slot) { return slot->has_chest(); }));
+}
+
+TEST_F(CheatPanel, LogGoesOnlyWithAMessage) {
+    press("send_logs_show_dialog");
+    auto& dialog = find<CheatWidget>("cheats_send_logs");
+    const auto send = dialog.get_callback_by_description("send_logs");
+    const support::CapturedLog log;
+    send(nullptr);
+    pass(0.5f);
+    EXPECT_THAT(log.text(), testing::HasSubstr("Please enter a message: \n"));
+    EXPECT_EQ(countShown("cheats_send_logs"), 1);
+
+    find<engine::TextField>("message").setString("stuck");
+    send(nullptr);
+    pass(0.5f);
+    EXPECT_EQ(countShown("cheats_send_logs"), 0);
+}
+
 using UnitViewer = support::BattleSceneTest;
 
 TEST_F(UnitViewer, PutsEveryUnitThroughEveryState) {
@@ -79,6 +116,35 @@ TEST_F(UnitViewer, PutsEveryUnitThroughEveryState) {
             pass(0.5f);
         }
     }
+}
+
+TEST_F(UnitViewer, ShowsOneFreshUnitAtHalfHealthThatTheTouchReroutesOnlyWhileItWalks) {
+    writeLevel(0, kEmptyLevel);
+    run(engine::make<EditorScene>());
+    auto& viewer = find<EditorUnits>("editor_units");
+    const Vec2 stage = viewer.getStage()->getPosition();
+    viewer.setUnit("soldier_gunner");
+    const IntrusivePtr<Unit> first = viewer.getUnit();
+    viewer.setUnit("soldier_gunner");
+    Unit& shown = *viewer.getUnit();
+    EXPECT_NE(&shown, first.get());
+    EXPECT_EQ(first->getParent(), nullptr);
+    const ComponentHealth& health = *shown.getComponentHealth();
+    EXPECT_FLOAT_EQ(health.getCurrentHealth(), health.getDefaultHealth() / 2);
+
+    tap(stage + Vec2(300, 0));
+    pass(0.5f);
+    EXPECT_EQ(shown.getPosition(), Vec2());
+    tap(find("button_move"));
+    pass(0.3f);
+    tap(stage + Vec2(0, -200));
+    EXPECT_TRUE(stepUntil([&] { return shown.getPosition().distance({0, -200}) < 5; }));
+
+    viewer.setUnit("turret_gun");
+    tap(stage + Vec2(300, 0));
+    tap(find("button_move"));
+    pass(0.5f);
+    EXPECT_EQ(viewer.getUnit()->getPosition(), Vec2());
 }
 
 } // namespace

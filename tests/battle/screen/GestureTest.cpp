@@ -1,5 +1,9 @@
 #include "model/battle/GameplayCommands.h"
+#include "scenes/battle/UnitPicking.h"
+#include "scenes/battle/components/ComponentNode.h"
 #include "support/battle/BattleSceneTest.h"
+
+#include <cmath>
 
 namespace {
 
@@ -149,6 +153,94 @@ TEST_F(Gesture, TargetMarkerGoesWithTheSquadInsteadOfJumpingToTheOrigin) {
     EXPECT_THAT(find("target_marker").getPosition(), IsNear(enemyPoint, 250));
     pass(0.5f);
     EXPECT_EQ(countShown("target_marker"), 0);
+}
+
+TEST_F(Gesture, FingerThatMovesMoreThanTenPointsDragsElseTaps) {
+    const Vec2 from(std::round(onScreen(kFirst).x), std::round(onScreen(kFirst).y));
+    const struct {
+        float moved;
+        bool orders;
+    } rows[] = {{10, false}, {10.01f, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.moved);
+        input().unselectSquads();
+        pass(1);
+        const std::size_t sent = orders().size();
+        touch(TouchPhase::Began, from);
+        touch(TouchPhase::Moved, from + Vec2(row.moved, 0));
+        touch(TouchPhase::Ended, from + Vec2(row.moved, 0));
+        EXPECT_EQ(orders().size() - sent, row.orders ? 1u : 0u);
+        if (row.orders)
+            EXPECT_THAT(input().getSelectedSquads(), IsEmpty());
+        else
+            EXPECT_THAT(input().getSelectedSquads(), ElementsAre(first));
+    }
+}
+
+TEST_F(Gesture, DoubleTapIsTwoEndsLessThanSevenTenthsOfASecondAndFiftyPointsApart) {
+    // On open ground between the squads, within reach of both.
+    const Vec2 between = onScreen((kFirst + kSecond) / 2 - Vec2(0, 200));
+    const Vec2 ground(std::round(between.x), std::round(between.y));
+    const struct {
+        float pause;
+        float apart;
+        bool gathers;
+    } rows[] = {{0.69f, 49, true}, {0.7f, 0, false}, {0.3f, 50, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.pause << " s, " << row.apart << " points");
+        input().unselectSquads();
+        director().step(1);
+        touch(TouchPhase::Began, ground);
+        touch(TouchPhase::Ended, ground);
+        director().step(row.pause);
+        touch(TouchPhase::Began, ground + Vec2(row.apart, 0));
+        touch(TouchPhase::Ended, ground + Vec2(row.apart, 0));
+        EXPECT_EQ(input().getSelectedSquads().size(), row.gathers ? 2u : 0u);
+    }
+}
+
+TEST_F(Gesture, FingerHitsItsOwnKindOfUnitWithinSeventyOfItsFeet) {
+    Unit& soldier = member(first);
+    soldier.setPosition(kOpenGround);
+    const engine::Node& box = *soldier.getComponentNode()->getSelectNode();
+    ASSERT_LT(box.getContentSize().height * box.getAnchor().y, 70) << "the points below are outside the box";
+    Unit& enemy = member(addSquad(kOpenGround + Vec2(400, 0), Side::opponent));
+    Unit& turret = addUnit("turret_gun", kOpenGround - Vec2(400, 0), Side::player);
+
+    const struct {
+        Unit& unit;
+        bool mobile;
+        Vec2 point;
+        bool hit;
+    } rows[] = {
+        {soldier, true, kOpenGround - Vec2(0, 70), true},
+        {soldier, true, kOpenGround - Vec2(0, 70.5f), false},
+        {soldier, false, kOpenGround, false},
+        {enemy, true, enemy.getPosition(), false},
+        {turret, false, turret.getPosition(), true},
+        {turret, true, turret.getPosition(), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.unit.getData()->name << (row.mobile ? " mobile" : " standing"));
+        float distance = -1;
+        EXPECT_EQ(canSelectUnit(row.unit, row.mobile, row.point, &distance), row.hit);
+        EXPECT_FLOAT_EQ(distance, row.unit.getPosition().distance(row.point));
+    }
+}
+
+TEST_F(Gesture, TapOnAnOwnTurretShowsItsReachAndAnnouncesIt) {
+    Unit& turret = addUnit("turret_gun", kOpenGround, Side::player);
+    std::vector<const Unit*> announced;
+    model().observerUnitSelected.add(this, [&](const Unit* unit) { announced.push_back(unit); });
+    tapField(kOpenGround);
+    pass(0.5f);
+    EXPECT_THAT(announced, ElementsAre(&turret));
+    EXPECT_EQ(countShown("markers"), 1);
+
+    tapField(kOpenGround + Vec2(0, 300));
+    pass(0.5f);
+    EXPECT_EQ(countShown("markers"), 0);
+    model().observerUnitSelected.remove(this);
 }
 
 } // namespace

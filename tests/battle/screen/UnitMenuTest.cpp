@@ -99,4 +99,46 @@ TEST_F(UnitMenu, JustClosesWhenTheTurretToSellHasDied) {
     EXPECT_EQ(model().getEnergy(Side::player), 0);
 }
 
+TEST_F(UnitMenu, ButtonWantsBothTheEnergyAndTheFreeLeadership) {
+    start();
+    const zr::DataUnit* gunner = record<zr::DataUnit>("soldier_gunner");
+    const int price = battle().getCostSquad(gunner, Side::player);
+    const int used = model().getLeadership(Side::player) - model().getFreeLeadershipPoints(Side::player);
+    open(kBarracks);
+    const Button& gunners = find<Button>("button_0");
+
+    const struct {
+        int energyShort;
+        int leadershipShort;
+        bool enabled;
+    } rows[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}, {0, 0, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.energyShort << " energy, " << row.leadershipShort
+                                        << " leadership short");
+        model().setLeadership(Side::player, used + gunner->leadership - row.leadershipShort);
+        // Either change refreshes the menu; the leadership is set first, so the energy's tells of both.
+        setEnergy(0);
+        setEnergy(price - row.energyShort);
+        EXPECT_EQ(gunners.isEnabled(), row.enabled);
+    }
+}
+
+TEST_F(UnitMenu, InactiveSlotOffersNothingAndARefusedBuildStillSteams) {
+    start();
+    TurretSlotView& slot = *model()._turretSlots.back();
+    slot.setActive(false);
+    open(kFreeSlot);
+    EXPECT_FALSE(isOpen());
+
+    slot.setActive(true);
+    open(kFreeSlot);
+    ASSERT_TRUE(isOpen());
+    // Spent in the same frame, before the menu heard of it: the rules refuse.
+    model()._energy[Side::player].energy = 0;
+    tap(find("button_0"));
+    EXPECT_EQ(slot.getUnit(), nullptr);
+    EXPECT_EQ(countShown("steam"), 1);
+    EXPECT_FALSE(isOpen());
+}
+
 } // namespace
