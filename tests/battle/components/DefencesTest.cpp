@@ -3,6 +3,8 @@
 #include "scenes/battle/components/ComponentShield.h"
 #include "scenes/battle/viewes/Camp.h"
 
+#include <set>
+
 namespace {
 
 using support::ScriptedDraws;
@@ -65,6 +67,33 @@ TEST_F(Defences, AShieldStopsWholeHitsAndSpendsTheSquadsPoolFirst) {
     pass(1.1f);
     tank.dispatch(piercing);
     EXPECT_EQ(lossOf(tank), 30);
+}
+
+TEST_F(Defences, TheBubbleLeavesWithTheUnitAndNotWithItsBody) {
+    Unit& tank = addTank();
+    const auto shownParts = [&] {
+        std::set<engine::Node*> shown;
+        for (const auto& part : tank.getChildren()) {
+            if (part->isVisible())
+                shown.insert(part.get());
+        }
+        return shown;
+    };
+    const auto before = shownParts();
+    tank.getComponentShield()->setShield(50);
+    std::vector<engine::Node*> bubbles;
+    std::ranges::set_difference(shownParts(), before, std::back_inserter(bubbles));
+    ASSERT_EQ(bubbles.size(), 1u);
+    const IntrusivePtr<engine::Node> bubble = bubbles.front();
+
+    auto piercing = hitOf(2000);
+    piercing.ignoreShield = true;
+    tank.dispatch(piercing);
+    step();
+
+    EXPECT_FALSE(model().getUnit(tank.getID()));
+    EXPECT_TRUE(tank.getParent()) << "the body lies a while";
+    EXPECT_FALSE(bubble->getParent());
 }
 
 TEST_F(Defences, AHitOnTheUnshieldedMayRaiseShieldsAround) {

@@ -43,6 +43,12 @@ void ComponentShield::removeShieldBySquad() {
 }
 
 void ComponentShield::dispatch(const ComponentEvent& event) {
+    if (event.type == ComponentEvent::unit_death) {
+        // The body lies a while longer; the bubble goes with the unit's life.
+        if (_shieldNode)
+            _shieldNode->removeFromParent();
+        return;
+    }
     if (event.type != ComponentEvent::take_damage)
         return;
     const float damage = event.as<ComponentEventDamage>().damage;
