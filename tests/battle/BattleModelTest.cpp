@@ -1,4 +1,5 @@
 #include "app/client/Model.h"
+#include "core/runtime/Exception.h"
 #include "model/player/ModelUser.h"
 #include "support/battle/BattleTest.h"
 
@@ -38,6 +39,39 @@ TEST_F(BattleModelTest, AListenerThatReadsTheModelSeesTheSyncedEnergy) {
     state.setEnergy(Side::player, 3);
     state.setEnergy(Side::player, 90);
     EXPECT_THAT(seen, ElementsAre(90));
+}
+
+TEST_F(BattleModelTest, EachBrokenBookingFailsWithItsOwnCheck) {
+    BattleModel state;
+    state.addSquad(1, {}, false);
+    state.addSquad(2, {}, true);
+    state.setLeadership(Side::player, 1);
+    const struct {
+        std::function<void()> booking;
+        const char* check;
+    } cases[] = {
+        {[&] { state.getSquad(9); }, "_squads.count(squadId) > 0"},
+        {[&] { state.getUnitFromSquad(9); }, "_squads.count(squadId) > 0"},
+        {[&] { state.getUnitFromSquad(1); }, "_squads.at(squadId).size() > 0"},
+        {[&] { state.getSquadInvisible(1); }, "_squadsInvisible.count(squadId) > 0"},
+        {[&] { state.addSquad(1, {}, false); }, "_squads.count(squadId) == 0"},
+        {[&] { state.addSquad(2, {}, true); }, "_squadsInvisible.count(squadId) == 0"},
+        {[&] { state.setSquadVisible(1); }, "_squads.count(squadId) == 0"},
+        {[&] { state.setSquadVisible(9); }, "_squadsInvisible.count(squadId) == 1"},
+        {[&] { state.removeSquad(2); }, "_squads.count(squadId) > 0"},
+        {[&] { state.setUnitVisible(1); }, "unitsInvisible.count(id) == 1"},
+        {[&] { state.changeLeadership(Side::player, -2); }, "_leadership[side] >= 0"},
+    };
+    for (const auto& [booking, check] : cases) {
+        try {
+            booking();
+            ADD_FAILURE() << "no failure for " << check;
+        } catch (const Exception& failure) {
+            EXPECT_THAT(failure.what(), testing::StartsWith(check));
+        }
+    }
+    EXPECT_THROW(state.getEnergy(Side::opponent), std::out_of_range);
+    EXPECT_THROW(state.getAbilityInfo(Side::player, "ability_mine"), std::out_of_range);
 }
 
 TEST_F(BattleModelTest, UnitsStayGroupedByTheSideThatTheyCameWith) {

@@ -28,6 +28,7 @@ TEST_F(EconomyTest, ARecruitIsPaidAtOnceAppearsWhenItsTimeIsUpAndClearsTheDoor) 
     EXPECT_TRUE(view().menus.empty());
 
     const int squad = model()._recruitTimers.at(barracks()->getID()).squadId;
+    EXPECT_FALSE(model().getUnit(model().getSquadInvisible(squad).front()->getID()));
     pass(gunner->recruite_time - 0.1f);
     EXPECT_TRUE(unitsNamed(gunner->name, Side::player).empty());
     pass(0.2f);

@@ -43,7 +43,8 @@ void BattleModel::addUnit(const IntrusivePtr<Unit>& unit, bool invisible) {
 }
 
 void BattleModel::setUnitVisible(int id) {
-    ASSERT(_unitsInvisible.count(id) == 1);
+    const auto& unitsInvisible = _unitsInvisible;
+    ASSERT(unitsInvisible.count(id) == 1);
     const IntrusivePtr<Unit> unit = _unitsInvisible.extract(id).mapped();
     unit->setVisible(true);
     addUnit(unit, false);

@@ -73,6 +73,10 @@ TEST(ComponentModel, UnknownAndDoubledNamesAreFatal) {
     EXPECT_THROW(ComponentsFactory::shared().build("ComponentNode"), Exception);
     EXPECT_THROW(ComponentsFactory::shared().book<Probe>("ComponentMove"), Exception);
     EXPECT_THROW(strTo<ComponentController::State>("Idle"), Exception);
+    EXPECT_THROW(strTo<Side>("Player"), Exception);
+    EXPECT_THROW(toStr(static_cast<Side>(5)), Exception);
+    EXPECT_EQ(strTo<Side>("both"), Side::both);
+    EXPECT_EQ(toStr(Side::unknown), "unknown");
 }
 
 } // namespace

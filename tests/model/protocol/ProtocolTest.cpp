@@ -180,4 +180,134 @@ TEST(BattleMessages, ASyncTurnsRoundForItsReceiverAndBearsShortLists) {
     EXPECT_EQ(sync.get_self_energy_spending(), 7);
 }
 
+/// Notes which of its operations each command calls.
+struct VisitRecorder : IVisitorGameplayCommand {
+#define ZR_RECORD(Class)                                                                                               \
+    void visit(Class*) override {                                                                                      \
+        seen.emplace_back(#Class);                                                                                     \
+    }
+    ZR_RECORD(GameplayCommand)
+    ZR_RECORD(CommandSync)
+    ZR_RECORD(CommandMoveSquads)
+    ZR_RECORD(CommandMoveSquadsToTarget)
+    ZR_RECORD(CommandMoveUnit)
+    ZR_RECORD(CommandBuildUnit)
+    ZR_RECORD(CommandRecruiteUnit)
+    ZR_RECORD(CommandRecruiteUnitStart)
+    ZR_RECORD(CommandCreateAbility)
+    ZR_RECORD(CommandCreateUnit)
+    ZR_RECORD(CommandRessurectHero)
+    ZR_RECORD(CommandHeroUseSkill)
+    ZR_RECORD(CommandSellUnit)
+    ZR_RECORD(CommandCaptureAction)
+    ZR_RECORD(CommandRessurectUnit)
+    ZR_RECORD(CommandCreateSpamers)
+    ZR_RECORD(CommandRemoveUnit)
+    ZR_RECORD(CommandBattleFinished)
+    ZR_RECORD(CommandGotVeteran)
+    ZR_RECORD(CommandTakeHero)
+    ZR_RECORD(CommandGenerateEnergy)
+    ZR_RECORD(CommandActivateShield)
+    ZR_RECORD(CommandActivateShieldToUnits)
+    ZR_RECORD(CommandSafeJump)
+#undef ZR_RECORD
+
+    std::vector<std::string> seen;
+};
+
+TEST(BattleMessages, EachCommandReachesTheVisitOfItsOwnClass) {
+    VisitRecorder recorder;
+    std::vector<std::string> commands;
+    for (const std::string& name : Factory::shared().type_names()) {
+        if (const auto command = Factory::shared().build<GameplayCommand>(name)) {
+            command->accept(&recorder);
+            commands.push_back(name);
+        }
+    }
+    EXPECT_EQ(commands.size(), 24u);
+    EXPECT_EQ(recorder.seen, commands);
+}
+
+// The other client reads these texts, and recordings keep them for later builds.
+TEST(BattleMessages, WriteEveryListButOnlyTheScalarsThatDifferFromTheirDefaults) {
+    const auto move = make_intrusive<CommandMoveSquads>();
+    move->command_id = 7;
+    move->squad_ids = {10001, 10004};
+    move->to_x = 1234.567f;
+    const auto capture = make_intrusive<CommandCaptureAction>();
+    capture->id = 30002;
+    capture->side = "opponent";
+    const auto sync = make_intrusive<CommandSync>();
+    sync->area_timer = 3;
+    sync->init();
+    sync->set_opponent_energy(5);
+    sync->set_self_energy_spending(7);
+    sync->healths = {{20002, 0}, {10001, 2.5f}};
+    const auto forceSync = make_intrusive<CommandForceSync>();
+    forceSync->handshake_type = HandshakeType::normal_to_lost;
+    forceSync->units[4].y = 12;
+    forceSync->units[4].h = 0;
+    forceSync->units[9].x = -3;
+
+    const struct {
+        IntrusivePtr<Command> message;
+        const char* text;
+    } cases[] = {
+        {move, R"(<CommandMoveSquads command_id="7" to_x="1234.57">)"
+               R"(<squad_ids><item value="10001"/><item value="10004"/></squad_ids></CommandMoveSquads>)"},
+        {make_intrusive<CommandMoveSquads>(), "<CommandMoveSquads><squad_ids/></CommandMoveSquads>"},
+        {capture, R"(<CommandCaptureAction id="30002" side="opponent"/>)"},
+        {make_intrusive<CommandCreateSpamers>(), "<CommandCreateSpamers/>"},
+        {sync, R"(<CommandSync area_timer="3"><energy><item value="5"/><item value="0"/></energy>)"
+               R"(<energy_spending><item value="0"/><item value="7"/></energy_spending>)"
+               R"(<healths><pair key="10001" value="2.5"/><pair key="20002" value="0"/></healths></CommandSync>)"},
+        {make_intrusive<CommandLostConnection>(), R"(<CommandLostConnection handshake_type="lost_to_normal"/>)"},
+        {forceSync, R"(<CommandForceSync handshake_type="normal_to_lost"><commands/><units>)"
+                    R"(<pair key="4"><value y="12" h="0"/></pair><pair key="9"><value x="-3"/></pair>)"
+                    R"(</units></CommandForceSync>)"},
+        {make_intrusive<GameplayCommandSequence>(), "<GameplayCommandSequence><commands/></GameplayCommandSequence>"},
+    };
+    for (const auto& [message, text] : cases) {
+        EXPECT_EQ(Factory::serialize_command(message), text);
+        EXPECT_EQ(Factory::serialize_command(Factory::shared().create_command<Command>(text)), text);
+    }
+
+    const auto moved = Factory::shared().create_command<CommandMoveSquads>(cases[0].text);
+    EXPECT_EQ(moved->to_x, 1234.57f);
+    EXPECT_EQ(moved->time, 0);
+    const auto synced = Factory::shared().create_command<CommandForceSync>(cases[6].text);
+    EXPECT_TRUE(synced->units.at(4).is_set_health());
+    EXPECT_FALSE(synced->units.at(9).is_set_health());
+    EXPECT_EQ(synced->units.at(9).y, 0);
+}
+
+TEST(BattleMessages, ARecordingKeepsItsCommandsInOrderAndSkipsTheRest) {
+    const auto sequence = Factory::shared().create_command<GameplayCommandSequence>(
+        R"(<GameplayCommandSequence><commands><CommandRemoveUnit id="5"/><CommandNope/><WaitOpponent/>)"
+        R"(<Command/><GameplayCommand time="2.5"/></commands></GameplayCommandSequence>)");
+    ASSERT_TRUE(sequence);
+    ASSERT_EQ(sequence->commands.size(), 2u);
+    EXPECT_EQ(sequence->commands[0]->get_type(), "CommandRemoveUnit");
+    EXPECT_EQ(sequence->commands[1]->get_type(), "GameplayCommand");
+    EXPECT_EQ(sequence->commands[1]->time, 2.5f);
+    EXPECT_TRUE(Factory::shared().create_command<Command>("<Command/>"));
+}
+
+TEST(BattleMessages, AnUnknownHandshakeBuildsNothingAndLeavesAReadOneAsItWas) {
+    EXPECT_EQ(HandshakeType("sideways"), 0);
+    EXPECT_EQ(HandshakeType("sideways").str(), "");
+    HandshakeType direction = HandshakeType::normal_to_lost;
+    direction = "sideways";
+    EXPECT_EQ(direction, HandshakeType::normal_to_lost);
+    EXPECT_EQ(Factory::shared()
+                  .create_command<CommandLostConnection>(R"(<CommandLostConnection handshake_type="sideways"/>)")
+                  ->handshake_type,
+              HandshakeType::lost_to_normal);
+
+    EXPECT_EQ(PhotonEvent("LEAVE"), 9);
+    EXPECT_EQ(PhotonEvent("MAX"), 10);
+    EXPECT_EQ(PhotonEvent("leave"), PhotonEvent::NONE);
+    EXPECT_EQ(PhotonEvent(PhotonEvent::LOST_CONNECTION).str(), "LOST_CONNECTION");
+}
+
 } // namespace
