@@ -5,6 +5,7 @@
 #include "core/runtime/AppArguments.h"
 #include "core/runtime/BuildSettings.h"
 #include "core/runtime/Exception.h"
+#include "model/player/AccountMessages.h"
 #include "services/social/Graph.h"
 #include "support/client/ScriptedServer.h"
 #include "support/launch/GameTest.h"
@@ -95,6 +96,16 @@ TEST_F(StartUp, ASecondRefusalEndsIt) {
     expectError("Cannot initialize player");
     pass(3);
     EXPECT_EQ(scripted.received().size(), 3u);
+}
+
+TEST_F(StartUp, ThePushTokenGoesWithTheRequestForThePlayer) {
+    support::ScriptedServer scripted;
+    scripted.answerWith("<html>Gateway</html>");
+    phone.script.pushToken = "push-token";
+    useAccount({4, "old"});
+    launch();
+    expectError("server_error");
+    EXPECT_EQ(scripted.last<zr::RequestUser>()->firebase_token, "push-token");
 }
 
 TEST_F(StartUp, AnUnreadableAnswerNeverCostsTheAccount) {
