@@ -3,11 +3,13 @@
 #include "core/runtime/BuildSettings.h"
 #include "core/runtime/Slack.h"
 #include "core/runtime/Url.h"
+#include "engine/scene/Autorelease.h"
 #include "support/base/CapturedLog.h"
 #include "support/launch/GameTest.h"
 #include "windows/Registration.h"
 #include "windows/common/DialogLayer.h"
 #include "windows/common/Notifier.h"
+#include "windows/consent/GdprWindow.h"
 #include "windows/rateus/WindowRateUs.h"
 
 namespace {
@@ -140,6 +142,14 @@ TEST_F(CommonWindows, TheStoreBadgeNeedsAVideoAndTheResearchBadgeAnIdleLaborator
     ASSERT_TRUE(badges.hasTechnologyNotification());
     user().system_technologies->technologies.begin()->second->start_production_time = CURRENT_TIME();
     EXPECT_FALSE(badges.hasTechnologyNotification());
+}
+
+TEST_F(CommonWindows, StoredConsentKeepsTheConsentWindowFromBeingBuilt) {
+    for (const auto& [stored, given] : std::initializer_list<std::pair<const char*, bool>>{
+             {"yes", true}, {"Yes", true}, {"true", true}, {"True", true}, {"no", false}, {"1", false}, {"", false}}) {
+        UserData::shared().write("gdpr", std::string(stored));
+        EXPECT_EQ(engine::make<GdprWindow>() == nullptr, given) << stored;
+    }
 }
 
 } // namespace
