@@ -243,4 +243,25 @@ TEST_F(Gesture, TapOnAnOwnTurretShowsItsReachAndAnnouncesIt) {
     model().observerUnitSelected.remove(this);
 }
 
+TEST_F(Gesture, DoubleTapKeepsTheReachOfALoneSquadAndHidesItOverAGroup) {
+    const Vec2 alone = kOpenGround + Vec2(900, 0);
+    addSquad(alone);
+    const struct {
+        const char* what;
+        Vec2 squad;
+        int reachesShown;
+    } rows[] = {{"alone", alone, 1}, {"beside another", kFirst, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        tapField(row.squad);
+        pass(0.3f);
+        ASSERT_EQ(countShown("markers"), 1);
+        tap(onScreen(row.squad));
+        pass(0.5f);
+        EXPECT_EQ(countShown("markers"), row.reachesShown);
+        input().unselectSquads();
+        pass(0.5f);
+    }
+}
+
 } // namespace
