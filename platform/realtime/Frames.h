@@ -60,7 +60,9 @@ struct Seated {
     std::uint8_t playerNumber = 0;
     std::string token;
     Properties properties;
-    auto fields() { return std::tie(error, playerNumber, token, properties); }
+    /// False when a `CreateRoom` was seated in a room that another player had just made for the same search.
+    bool created = false;
+    auto fields() { return std::tie(error, playerNumber, token, properties, created); }
 };
 struct PlayerJoined {
     std::uint8_t playerNumber = 0;

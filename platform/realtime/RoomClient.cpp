@@ -163,7 +163,10 @@ void RoomClient::handle(const frame::Seated& answer) {
     if (_state != State::Joining && _state != State::Creating && _state != State::Rejoining)
         return;
     const bool seated = answer.error == Error::None;
-    const State request = std::exchange(_state, seated ? State::InRoom : State::InLobby);
+    State request = std::exchange(_state, seated ? State::InRoom : State::InLobby);
+    // The relay may seat a creator in a room that waits for the same search: to this player that is a join.
+    if (request == State::Creating && seated && !answer.created)
+        request = State::Joining;
     _seatToken = answer.token;
     reportSeat(request, {answer.error, seated ? answer.playerNumber : -1, answer.properties});
 }

@@ -97,11 +97,8 @@ void RoomKeeper::handle(Player& player, const frame::Hello&) {
 void RoomKeeper::handle(Player& player, const frame::JoinRandom& request) {
     if (player.room)
         return refuse(player, Error::NotInLobby);
-    const auto match = std::ranges::find_if(_rooms, [&](const Room& room) {
-        return room.realm == player.realm && room.options.open && room.options.visible && room.seats[0].occupant &&
-               listedProperties(room.options) == request.properties;
-    });
-    if (match == _rooms.end())
+    Room* match = waitingRoom(player.realm, request.properties);
+    if (!match)
         return refuse(player, Error::NoMatchingRoom);
     // Its battle starts now, so it must not be offered again when one of the two leaves.
     match->options.open = false;
@@ -111,7 +108,14 @@ void RoomKeeper::handle(Player& player, const frame::JoinRandom& request) {
 void RoomKeeper::handle(Player& player, const frame::CreateRoom& request) {
     if (player.room)
         return refuse(player, Error::NotInLobby);
-    seat(player, _rooms.emplace_back(Room{player.realm, request.options, {}}), 0);
+    // Two searches that started together both find nothing and both create; without this each would wait alone.
+    if (request.options.open && request.options.visible) {
+        if (Room* match = waitingRoom(player.realm, listedProperties(request.options))) {
+            match->options.open = false;
+            return seat(player, *match, 1);
+        }
+    }
+    seat(player, _rooms.emplace_back(Room{player.realm, request.options, {}}), 0, true);
 }
 
 void RoomKeeper::handle(Player& player, const frame::Rejoin& request) {
@@ -152,7 +156,15 @@ void RoomKeeper::handle(Player& player, const frame::Raise& event) {
         _outbox.send(*other, frame::Event{numberOf(player.seat), event.code, event.payload}, event.reliable);
 }
 
-void RoomKeeper::seat(Player& player, Room& room, std::size_t index) {
+RoomKeeper::Room* RoomKeeper::waitingRoom(const Realm& realm, const Properties& listed) {
+    const auto match = std::ranges::find_if(_rooms, [&](const Room& room) {
+        return room.realm == realm && room.options.open && room.options.visible && room.seats[0].occupant &&
+               room.seats[1].isFree() && listedProperties(room.options) == listed;
+    });
+    return match == _rooms.end() ? nullptr : &*match;
+}
+
+void RoomKeeper::seat(Player& player, Room& room, std::size_t index, bool created) {
     player.room = &room;
     player.seat = index;
     _lobbyChanged = true;
@@ -161,8 +173,8 @@ void RoomKeeper::seat(Player& player, Room& room, std::size_t index) {
     own.occupant = player.connection;
     if (own.isFree())
         own.token = newToken();
-    _outbox.send(player.connection, frame::Seated{Error::None, numberOf(index), own.token, room.options.properties},
-                 true);
+    _outbox.send(player.connection,
+                 frame::Seated{Error::None, numberOf(index), own.token, room.options.properties, created}, true);
     if (std::exchange(own.missedDeparture, false))
         _outbox.send(player.connection, frame::PlayerLeft{numberOf(otherThan(index))}, true);
 

@@ -66,7 +66,9 @@ private:
     void handle(Player& player, const frame::Leave&);
     void handle(Player& player, const frame::Raise& event);
 
-    void seat(Player& player, Room& room, std::size_t index);
+    /// The oldest room of the realm that waits for a second player and lists exactly these properties.
+    Room* waitingRoom(const Realm& realm, const Properties& listed);
+    void seat(Player& player, Room& room, std::size_t index, bool created = false);
     void unseat(Player& player);
     void refuse(const Player& player, Error error);
     void expel(ConnectionId connection);

@@ -14,6 +14,7 @@ protected:
     void send(ConnectionId to, RelayFrame message, bool) override {
         if (const auto* seated = std::get_if<frame::Seated>(&message)) {
             tokens[to] = seated->token;
+            created[to] = seated->created;
             told[to].push_back(seated->playerNumber ? "seat " + std::to_string(seated->playerNumber) : "refused");
         } else if (std::holds_alternative<frame::PlayerJoined>(message)) {
             told[to].emplace_back("joined");
@@ -43,18 +44,40 @@ protected:
     RoomKeeper rooms{*this};
     std::map<ConnectionId, std::vector<std::string>> told;
     std::map<ConnectionId, std::string> tokens;
+    std::map<ConnectionId, bool> created;
 };
 
-TEST_F(RoomKeeperTest, ASearchFindsTheOldestRoomOfItsVersionAndProperties) {
+TEST_F(RoomKeeperTest, ASearchFindsARoomOfItsVersionAndProperties) {
     create(1, "2");
     create(2, "3");
-    create(3, "3");
+    arrive(3, frame::CreateRoom{{{{"area", "3"}}, {"area"}, 30'000}}, "other version");
     arrive(4, frame::JoinRandom{{{"area", "3"}}}, "other version");
     join(5, "3");
-    EXPECT_THAT(told[4], ElementsAre("refused"));
-    EXPECT_THAT(told[5], ElementsAre("seat 2"));
+    EXPECT_THAT(told[1], ElementsAre("seat 1"));
     EXPECT_THAT(told[2], ElementsAre("seat 1", "joined"));
-    EXPECT_THAT(told[3], ElementsAre("seat 1"));
+    EXPECT_THAT(told[3], ElementsAre("seat 1", "joined"));
+    EXPECT_THAT(told[4], ElementsAre("seat 2"));
+    EXPECT_THAT(told[5], ElementsAre("seat 2"));
+    EXPECT_TRUE(created[2] && created[3]);
+    EXPECT_FALSE(created[5]);
+}
+
+TEST_F(RoomKeeperTest, TwoSearchesThatMissEachOtherAndBothCreateShareOneRoom) {
+    join(1, "3");
+    join(2, "3");
+    say(1, frame::CreateRoom{{{{"area", "3"}}, {"area"}, 30'000}});
+    say(2, frame::CreateRoom{{{{"area", "3"}}, {"area"}, 30'000}});
+    say(2, frame::Raise{5, true, "hello"});
+    join(3, "3");
+    EXPECT_THAT(told[1], ElementsAre("refused", "seat 1", "joined", "hello"));
+    EXPECT_THAT(told[2], ElementsAre("refused", "seat 2"));
+    EXPECT_TRUE(created[1]);
+    EXPECT_FALSE(created[2]);
+    // The room is full, and a third search makes a room of its own.
+    EXPECT_THAT(told[3], ElementsAre("refused"));
+    say(3, frame::CreateRoom{{{{"area", "3"}}, {"area"}, 30'000}});
+    EXPECT_THAT(told[3], ElementsAre("refused", "seat 1"));
+    EXPECT_TRUE(created[3]);
 }
 
 TEST_F(RoomKeeperTest, ARoomThatWasFullIsNeverOfferedAgain) {
