@@ -55,8 +55,7 @@ std::string Files::search(const std::string& name) const {
 std::optional<std::string> Files::read(const std::string& name) const {
     std::ifstream file(fullPath(name), std::ios::binary);
     if (!file) {
-        if (_notifiesMissing)
-            log("Cannot read %s", name.c_str());
+        log("Cannot read %s", name.c_str());
         return std::nullopt;
     }
     std::ostringstream content;

@@ -23,9 +23,8 @@ public:
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPath(name).empty(); }
 
-    /// The bytes of a file. A missing one is logged, unless that is switched off.
+    /// The bytes of a file. A missing one is logged.
     std::optional<std::string> read(const std::string& name) const;
-    void setMissingFileNotification(bool notify) { _notifiesMissing = notify; }
 
     /// The file is replaced in one step, so nobody ever finds half of it, and only its owner may read it.
     bool write(const std::string& path, std::string_view content);
@@ -42,7 +41,6 @@ private:
     std::vector<std::string> _searchPaths{""};
     /// Misses are kept too: every image that is set asks for its atlas.
     mutable std::unordered_map<std::string, std::string> _found;
-    bool _notifiesMissing = true;
 };
 
 } // namespace engine

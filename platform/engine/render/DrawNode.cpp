@@ -16,7 +16,7 @@ void DrawNode::drawCircle(Vec2 center, float radius, int segments, Vec2 scale, R
 void DrawNode::draw(Renderer& renderer, const DrawContext& context) {
     for (const Line& line : _lines) {
         const Vec2 along = (line.to - line.from).normalized();
-        const Vec2 side = Vec2(-along.y, along.x) * (line.width / 2);
+        const Vec2 side = Vec2(-along.y, along.x) * (kLineWidth / 2);
         renderer.add({.globalZ = getGlobalZOrder()}, {context.transform, context.tint * line.color},
                      {{{line.from - side, {}, {}},
                        {line.to - side, {}, {}},

@@ -50,7 +50,6 @@ public:
     void setScale(Vec2 scale) { reshape(_scale, scale); }
     void setScale(float scale) { setScale({scale, scale}); }
     void setScaleX(float x) { setScale({x, _scale.y}); }
-    void setScaleY(float y) { setScale({_scale.x, y}); }
     float getRotation() const { return _rotation; }
     void setRotation(float degrees) { reshape(_rotation, degrees); }
     Vec2 getSkew() const { return _skew; }
@@ -160,7 +159,6 @@ public:
 protected:
     /// A part of the node itself: drawn and entered like a child, but not found among the children.
     void addProtectedChild(const IntrusivePtr<Node>& child, int z);
-    void removeProtectedChild(Node* child) { detach(_protectedChildren, child, true); }
 
 private:
     friend class NodeRoster;

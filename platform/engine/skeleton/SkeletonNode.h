@@ -40,7 +40,6 @@ public:
     /// Forgets the attachments set by name.
     void setToSetupPose();
 
-    bool isFlippedX() const { return _flippedX; }
     void setFlipX(bool flipped);
     /// In the node's space.
     std::optional<Vec2> findBonePosition(std::string_view bone);

@@ -9,7 +9,6 @@ class ScrollBar : public Node {
 public:
     float getWidth() const { return _width; }
     void setWidth(float width) { _width = width; }
-    bool hidesItself() const { return _hidesItself; }
     void setAutoHide(bool hide) { _hidesItself = hide; }
 
     /// `content` is where the scrolled content lies, in the view's space. A change shows the marks for a moment.

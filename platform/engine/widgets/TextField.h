@@ -18,7 +18,6 @@ public:
     const std::string& getString() const { return _text; }
     /// Cut to the maximum length.
     void setString(const std::string& text);
-    const std::string& getPlaceholder() const { return _placeholder->getString(); }
     void setPlaceholder(const std::string& text);
     /// In characters; 0 is no limit.
     void setMaxLength(std::size_t length) { _maxLength = length; }
@@ -28,7 +27,6 @@ public:
     void setFontName(const std::string& name);
     void setFontSize(float size);
     void setHorizontalAlignment(HAlign alignment);
-    Label& textLabel() const { return *_label; }
     Label& placeholderLabel() const { return *_placeholder; }
 
     bool hasKeyboard() const;

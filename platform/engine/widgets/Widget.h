@@ -36,7 +36,6 @@ public:
     /// Whether the widget shows at that point of the screen; its opacity does not count.
     bool hitTest(Vec2 world) const;
 
-    float getLeftBoundary() const { return getBoundingBox().minX(); }
     float getRightBoundary() const { return getBoundingBox().maxX(); }
     float getBottomBoundary() const { return getBoundingBox().minY(); }
     float getTopBoundary() const { return getBoundingBox().maxY(); }
