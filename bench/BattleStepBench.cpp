@@ -22,7 +22,8 @@ public:
                 setParameter(side, name, Parameter::health, kTough);
         }
         for (int duel = 0; duel < duels; ++duel) {
-            const Vec2 centre((duel % columns + 0.5f) * kDuelArea.x, (duel / columns + 0.5f) * kDuelArea.y);
+            const int row = duel / columns;
+            const Vec2 centre((duel % columns + 0.5f) * kDuelArea.x, (row + 0.5f) * kDuelArea.y);
             for (const auto& [side, direction] : {std::pair(Side::player, -1.f), std::pair(Side::opponent, 1.f)}) {
                 addSquad("soldier_melee", centre + Vec2(80 * direction, 0), side);
                 addSquad("soldier_scout", centre + Vec2(170 * direction, 30), side);

@@ -7,7 +7,7 @@
 #include "support/battle/BattleTest.h"
 #include "support/realtime/FaultyLink.h"
 
-#include <ranges>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -184,8 +184,8 @@ TEST_P(OnlineOutageTest, BothCatchUpOnWhatTheOtherDidAndFinish) {
     guest->link.mend();
 
     const auto scouts = [&] {
-        const auto units = host->census();
-        return std::ranges::count(units | std::views::values | std::views::keys, "soldier_scout");
+        return std::ranges::count_if(host->census(),
+                                     [](const auto& unit) { return unit.second.first == "soldier_scout"; });
     };
     ASSERT_TRUE(playUntil([&] { return bothPlay() && scouts() == 4 && agree(); }));
     EXPECT_EQ(guest->model->countOccupiedSlots(Side::opponent), 2);

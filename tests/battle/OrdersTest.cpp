@@ -16,6 +16,7 @@ protected:
         battle().getTargetsInRadius(point, 50, 200, 400, attack, aggr, Side::player, useLastOrder);
         const auto ids = [](const std::vector<TargetInfo>& targets) {
             std::vector<int> found;
+            found.reserve(targets.size());
             for (const TargetInfo& target : targets)
                 found.push_back(target.unit->getID());
             return found;

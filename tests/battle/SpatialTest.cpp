@@ -30,6 +30,7 @@ public:
 private:
     static std::vector<std::pair<int, float>> unitsOf(const std::vector<TargetInfo>& targets) {
         std::vector<std::pair<int, float>> units;
+        units.reserve(targets.size());
         for (const TargetInfo& each : targets)
             units.emplace_back(each.unit->getID(), each.distance);
         return units;

@@ -93,11 +93,13 @@ TEST_F(ServerProgram, ALongRecordingIsServedToOthersOnTheSameGround) {
     std::string commands;
     for (std::size_t index = 0; index < kCommands; ++index)
         commands += "<CommandMoveUnit time='12.5' id='20001' to_x='1'/>";
+    const auto request = [&commands](const std::string& ground) {
+        return "<RequestSendScenario " + ground + "><player_commands type='GameplayCommandSequence'><commands>" +
+               commands + "</commands></player_commands></RequestSendScenario>";
+    };
     const std::string madeUp[] = {"area_index='1' side='up'", "area_index='1' area_variant='99' side='left'"};
     for (const std::string& ground : {std::string("area_index='1' side='left'"), madeUp[0], madeUp[1]})
-        server.ask(ann, "<RequestSendScenario " + ground +
-                            "><player_commands type='GameplayCommandSequence'><commands>" + commands +
-                            "</commands></player_commands></RequestSendScenario>");
+        server.ask(ann, request(ground));
 
     const auto bob = server.registerPlayer();
     const auto recording = [&](const ServerProcess::Account& asker, const std::string& ground) {

@@ -13,7 +13,7 @@ protected:
     Kit() { Localization::shared().set("en"); }
 
     static IntrusivePtr<Node> open(const std::string& path) {
-        const auto node = xmlLoader::load_node(path);
+        auto node = xmlLoader::load_node(path);
         scene().addChild(node);
         pass(1);
         return node;

@@ -38,7 +38,7 @@ protected:
 
     /// The picture, the name and the amount; the texts only once they can be read.
     static std::string revealed() {
-        const std::string picture = find<SpineNode>("chest_spine").getAttachmentName("icons");
+        std::string picture = find<SpineNode>("chest_spine").getAttachmentName("icons");
         if (waitFor("chest_open_layer/name").getOpacity() < 255)
             return picture;
         return picture + " " + textOf("chest_open_layer/name") + " " + textOf("chest_open_layer/count");

@@ -65,8 +65,8 @@ Corpus SampleServer::requests() {
         "<RequestAchievementTaskCreateUnitInBattle unit_name='soldier_gunner'/>",
         "<RequestAchievementTaskKillUnitInBattle unit_name='neutral_spider'/>",
         "<RequestStartBattle area_index='1' is_friendly='false'/>",
-        "<RequestFinishBattle is_winner='true' area_index='1' time='90' left_time='9' has_radar='true' "
-        "scenario_id='1'/>",
+        ("<RequestFinishBattle is_winner='true' area_index='1' time='90' left_time='9' has_radar='true' "
+         "scenario_id='1'/>"),
         "<RequestDoubleRewardForAdsAds gold='20'/>",
         "<RequestOpponentUser opponent_id='2'/>",
         "<RequestOpponentUser opponent_id='0'/>",

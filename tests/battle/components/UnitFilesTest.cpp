@@ -163,7 +163,9 @@ TEST_F(UnitFiles, TwoWholeArmiesFightInFewDrawCalls) {
                     -1);
     int place = 0;
     for (const std::string& name : fighters()) {
-        const Vec2 offset(200.f + 190.f * static_cast<float>(place / 5), 110.f + 185.f * static_cast<float>(place % 5));
+        const int column = place / 5;
+        const int row = place % 5;
+        const Vec2 offset(200.f + 190.f * static_cast<float>(column), 110.f + 185.f * static_cast<float>(row));
         addUnit(name, {960 - offset.x, offset.y}, Side::player);
         addUnit(name, {960 + offset.x, offset.y}, name.starts_with("neutral") ? Side::neutral : Side::opponent);
         ++place;

@@ -129,10 +129,12 @@ void checkTexts(const Texts& languageFiles, Problems& problems) {
     const Texts conversions = formats();
     for (auto& [file, texts] : languages) {
         for (const std::string& key : keys) {
+            std::string place = file;
+            place.append(": ").append(key).append(": ");
             if (texts[key].empty())
-                problems.push_back(file + ": " + key + ": has no text");
+                problems.push_back(place.append("has no text"));
             else if (conversions.contains(key) && conversionsIn(texts[key]) != conversions.at(key))
-                problems.push_back(file + ": " + key + ": must hold exactly '" + conversions.at(key) + "'");
+                problems.push_back(place.append("must hold exactly '").append(conversions.at(key)).append("'"));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -70,8 +71,10 @@ void readAndWrite(const std::string& text) {
 TEST(Factory, AnyTypeInAnyPlaceIsHarmless) {
     support::loadShippedData();
     for (const std::string& type : Factory::shared().type_names()) {
-        readAndWrite("<DataShopProduct><rewards><" + type + "/></rewards><visual type='" + type + "'/><banner type='" +
-                     type + "'/><conditions><" + type + "/></conditions></DataShopProduct>");
+        std::ostringstream product;
+        product << "<DataShopProduct><rewards><" << type << "/></rewards><visual type='" << type << "'/><banner type='"
+                << type << "'/><conditions><" << type << "/></conditions></DataShopProduct>";
+        readAndWrite(product.str());
     }
 }
 

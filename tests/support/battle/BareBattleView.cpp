@@ -27,7 +27,7 @@ BareBattleView::BareBattleView(std::shared_ptr<BattleController> battle,
 }
 
 BattleView::NodePtr BareBattleView::addLayer() {
-    const auto layer = engine::make<engine::Node>();
+    auto layer = engine::make<engine::Node>();
     addChild(layer);
     return layer;
 }

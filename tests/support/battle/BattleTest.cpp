@@ -27,7 +27,7 @@ BattleTest::~BattleTest() {
 }
 
 IntrusivePtr<zr::AreaConfiguration> BattleTest::configure(int area, bool master, int variant) {
-    const auto configuration = make_intrusive<zr::AreaConfiguration>();
+    auto configuration = make_intrusive<zr::AreaConfiguration>();
     configuration->index = area;
     configuration->variant = variant;
     configuration->master = master;

@@ -5,11 +5,14 @@
 #include "scenes/battle/FieldGeometry.h"
 #include "scenes/battle/viewes/Unit.h"
 
+#include <algorithm>
+
 namespace support {
 
 std::vector<engine::Vec2> literalCollisions(const BattleModel& model, float dt) {
     const auto& units = model._units.items;
     std::vector<engine::Vec2> positions;
+    positions.reserve(units.size());
     for (const auto& unit : units)
         positions.push_back(unit->getPosition());
     for (std::size_t i = 0; i < units.size(); ++i) {

@@ -5,6 +5,8 @@
 #include "scenes/battle/controllers/BattleRecords.h"
 #include "scenes/battle/viewes/Camp.h"
 
+#include <algorithm>
+
 namespace support {
 
 namespace {

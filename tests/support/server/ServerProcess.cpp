@@ -54,6 +54,7 @@ void ServerProcess::launch() {
                                       kHost + (':' + std::to_string(_port)), "--db", databasePath()};
     words.insert(words.end(), _options.begin(), _options.end());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

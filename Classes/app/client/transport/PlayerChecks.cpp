@@ -2,6 +2,8 @@
 
 #include "model/DataStorage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kAbilitySlots = 3;
