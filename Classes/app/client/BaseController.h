@@ -138,8 +138,9 @@ public:
     /// Adds the id to the next batch.
     void requestProfile(int id);
 
-    /// The answer's rewards open the result window of the running scene. Times are seconds; `scenarioId` is -1 for
-    /// none.
+    /// The `scenarioId` of a battle that followed no recorded scenario.
+    static constexpr int kNoScenario = -1;
+    /// The answer's rewards open the result window of the running scene. Times are seconds.
     void requestFinishBattle(int area, Side defeated, int matchLength, const std::string& endingType,
                              const std::string& opponentType, const std::string& battleId, int timeLeft, bool hadRadar,
                              int scenarioId, bool friendly);

@@ -16,9 +16,8 @@ constexpr std::pair<KeyCode, float> kSpeedKeys[] = {
 };
 
 void reportFinish(const BattleScene& scene, Side defeated) {
-    constexpr int kNoScenario = -1;
     const int area = scene.getController()->getModel()._areaConfiguration->index;
-    BaseController::shared().requestFinishBattle(area, defeated, 0, "", "", "", 0, false, kNoScenario,
+    BaseController::shared().requestFinishBattle(area, defeated, 0, "", "", "", 0, false, BaseController::kNoScenario,
                                                  scene.isFriendly());
 }
 

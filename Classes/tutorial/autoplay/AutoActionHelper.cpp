@@ -36,7 +36,6 @@ constexpr float kDragDelay = 1;
 constexpr float kSquadHoldSeconds = 0.2f;
 constexpr float kSquadTravelSeconds = 1;
 constexpr std::array kDoubleClickDelays{1.2f, 1.3f};
-constexpr int kNoScenario = -1;
 
 void touch(TouchPhase phase, Vec2 point) {
     engine::Director::shared().events().dispatchTouch(phase, kScriptedFinger, point);
@@ -198,7 +197,7 @@ void AutoActionHelper::visit(zr::AutoActionFinishBattle* action) {
     if (const BattleModel* battle = stage::battleModel())
         BaseController::shared().requestFinishBattle(battle->_areaConfiguration->index,
                                                      action->win ? Side::opponent : Side::player, 0, {}, {}, {}, 0,
-                                                     false, kNoScenario, false);
+                                                     false, BaseController::kNoScenario, false);
 }
 
 void AutoActionHelper::visit(zr::AutoActionCreateAbilities* action) {

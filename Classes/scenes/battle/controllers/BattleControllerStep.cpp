@@ -131,9 +131,8 @@ void BattleController::requestBattleFinished(Side defeated, const std::string& f
 }
 
 void BattleController::commandBattleFinished(Side defeated, const std::string& finishType) {
-    constexpr int kNoScenario = -1;
     if (!_model->_finished)
-        finishBattle(defeated, finishType, "", kNoScenario, _scene->isFriendly());
+        finishBattle(defeated, finishType, "", BaseController::kNoScenario, _scene->isFriendly());
 }
 
 void BattleController::finishBattle(Side defeated, const std::string& finishType, const std::string& scenario,
