@@ -2,6 +2,7 @@
 
 #include "model/DataStorage.h"
 #include "model/framework/Containers.h"
+#include "model/skills/SpentPoints.h"
 
 namespace zr {
 
@@ -25,10 +26,7 @@ int ModelHero::get_skill_points() const {
 }
 
 int ModelHero::get_free_skill_points() const {
-    int points = get_skill_points();
-    for (const auto& skill : skills)
-        points -= skill->level;
-    return points;
+    return get_skill_points() - spent_points(skills);
 }
 
 int ModelHero::get_exp_to_next_level() const {

@@ -4,6 +4,7 @@
 #include "model/cards/CardMessages.h"
 #include "model/framework/Containers.h"
 #include "model/framework/Saturated.h"
+#include "model/skills/SpentPoints.h"
 
 namespace zr {
 
@@ -26,10 +27,7 @@ int ModelUnit::get_skill_points() const {
 }
 
 int ModelUnit::get_free_skill_points() const {
-    int points = get_skill_points();
-    for (const auto& skill : skills)
-        points -= skill->level;
-    return points;
+    return get_skill_points() - spent_points(skills);
 }
 
 int ModelUnit::get_cards_to_next_level() const {
