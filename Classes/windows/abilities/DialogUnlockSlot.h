@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/client/IRewardedVideoListener.h"
+#include "app/client/ModalSpinner.h"
 #include "windows/common/DialogLayer.h"
-#include "windows/common/ModalSpinner.h"
 
 /// Offers to open a locked ability slot, for gems or for a video as the slot demands. It closes when any slot changes.
 class DialogUnlockSlot final : public DialogLayer, public IRewardedVideoListener {

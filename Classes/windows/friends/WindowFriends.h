@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/client/ModalSpinner.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
-#include "windows/common/ModalSpinner.h"
 
 class WindowFriendItem;
 struct SocialProfileInfo;

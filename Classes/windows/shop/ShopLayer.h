@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/client/IRewardedVideoListener.h"
+#include "app/client/ModalSpinner.h"
 #include "app/client/WindowRoles.h"
 #include "engine/widgets/ScrollView.h"
-#include "windows/common/ModalSpinner.h"
 
 namespace zr {
 class DataShopProduct;

@@ -9,7 +9,6 @@
 #include "model/rewards/RewardKinds.h"
 #include "toolkit/layout/LayoutPaths.h"
 #include "toolkit/nodes/RequiredParts.h"
-#include "toolkit/nodes/SmartScene.h"
 #include "toolkit/properties/Images.h"
 #include "toolkit/properties/Properties.h"
 #include "toolkit/widgets/Button.h"
@@ -110,18 +109,6 @@ void BattleResultLayer::showDoubleReward(bool offered) {
 void BattleResultLayer::askForVideo() {
     _videoRequested = true;
     showRewardedVideo("match_reward");
-}
-
-void BattleResultLayer::onVideoStart() {
-    if (_spinner || !getSmartScene())
-        return;
-    _spinner = xml::std::load_spinner_big<LayerExt>();
-    getSmartScene()->pushLayer(_spinner, true, false, false);
-}
-
-void BattleResultLayer::onVideoFinished() {
-    if (const auto spinner = std::exchange(_spinner, nullptr))
-        spinner->removeFromParent();
 }
 
 void BattleResultLayer::reward() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/client/IRewardedVideoListener.h"
+#include "app/client/ModalSpinner.h"
 #include "core/runtime/Subscriptions.h"
 #include "model/battle/Side.h"
 #include "model/rewards/DataReward.h"
@@ -23,8 +24,8 @@ public:
     Callback get_callback_by_description(const std::string& description) override;
     void disappearance(bool forced) override;
 
-    void onVideoStart() override;
-    void onVideoFinished() override;
+    void onVideoStart() override { _spinner.show(*this); }
+    void onVideoFinished() override { _spinner.hide(); }
     void reward() override;
 
     using LayerExt::visit;
@@ -50,6 +51,6 @@ private:
     int _areaIndex = 0;
     int _gold = 0;
     bool _videoRequested = false;
-    IntrusivePtr<LayerExt> _spinner;
+    ModalSpinner _spinner;
     Subscriptions _subscriptions;
 };

@@ -1,4 +1,4 @@
-#include "windows/common/ModalSpinner.h"
+#include "app/client/ModalSpinner.h"
 
 #include "app/client/Model.h"
 #include "engine/app/Scheduler.h"
