@@ -3,6 +3,7 @@
 #include "core/device/UserData.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PageView.h"
+#include "model/DataStorage.h"
 #include "model/rewards/RewardKinds.h"
 #include "scenes/battle/Registration.h"
 #include "scenes/title/Registration.h"
@@ -63,12 +64,15 @@ TEST_F(Title, OnlyTheHighestOpenAreaCanBeFought) {
     EXPECT_TRUE(canFight());
     EXPECT_FALSE(GameTest::isShown("button_skip_tutorial"));
 
+    const int last = static_cast<int>(zr::DataStorage::shared().area_infoes.size()) - 1;
     user().set_rating(10000);
     MODEL().observerRatingChanged.notify();
     step();
     EXPECT_FALSE(canFight());
-    EXPECT_FALSE(GameTest::isShown("area_4/lock"));
-    swipe(1);
+    EXPECT_FALSE(GameTest::isShown("area_" + std::to_string(last) + "/lock"));
+    for (int pages = page(); pages < last; ++pages)
+        swipe(1);
+    EXPECT_EQ(page(), last);
     EXPECT_TRUE(canFight());
 }
 
