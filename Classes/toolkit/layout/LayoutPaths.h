@@ -2,7 +2,7 @@
 
 #include "toolkit/layout/xmlLoader.h"
 
-// The path of every XML file of the assets, a class to a folder. Beside each constant stands its load operation, which
+// The paths of the assets' XML files, a class to a folder. Beside each constant stands its load operation, which
 // builds a new tree; `load_layer<ShopLayer>()` gives it only if its root is of that class.
 
 // clang-format off
