@@ -1,5 +1,5 @@
-#include "realtime/Relay.h"
 #include "realtime/RoomClient.h"
+#include "realtime/Relay.h"
 
 #include <gmock/gmock.h>
 
