@@ -3,6 +3,8 @@
 import functools
 import sys
 
+from pipeline.errors import ArtError
+
 from . import effects, jingles, mastering, music
 
 #: Name -> (the module that holds its recipe, the function that makes its file).
@@ -12,4 +14,7 @@ SOUNDS |= {f"sound/{name}": (module, functools.partial(mastering.effect, *entry)
 
 if __name__ == "__main__":
     _, make_file = SOUNDS[sys.argv[1]]
-    sys.stdout.buffer.write(make_file())
+    try:
+        sys.stdout.buffer.write(make_file())
+    except ArtError as error:
+        sys.exit(str(error))
