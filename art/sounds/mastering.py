@@ -58,7 +58,10 @@ def effect(recipe, level, room):
     samples = [CEILING * math.tanh(sample * gain / CEILING) for sample in samples]
     while abs(samples[-1]) < SILENCE:
         samples.pop()
-    data = _encode(_floats(Sound(samples).shaped(ATTACK, RELEASE).samples), 1, 1)
+    # What the filter leaves of a recipe's offset is taken out, and the fades bring the ends back to silence.
+    centre = sum(samples) / len(samples)
+    samples = Sound(sample - centre for sample in samples).shaped(ATTACK, RELEASE).samples
+    data = _encode(_floats(samples), 1, 1)
     check_effect(recipe.__name__, decode(data), level)
     return data
 
