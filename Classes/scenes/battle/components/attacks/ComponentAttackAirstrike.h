@@ -18,7 +18,6 @@ private:
     };
 
     void strike() override;
-    void onMarkerShown() override { notify(ComponentEvent::unit_appeared); }
     static void explode(const Bomb& bomb);
 
     std::string _bompPath;
