@@ -29,7 +29,7 @@ SILENCE = 0.002
 GREATEST_DC = 0.001
 ATTACK, RELEASE = 0.002, 0.005
 #: The frames at each end of an effect, and what they may reach.
-EDGE, EDGE_LEVEL = 4, 0.03
+EDGE, EDGE_LEVEL = 4, 0.05
 
 
 class Book:
