@@ -85,6 +85,35 @@ TEST_F(EconomyTest, WhatMayBeBoughtDependsOnTheAreaAndOnTheField) {
     EXPECT_TRUE(battle().canBuyUnit(Side::opponent, "turret_barracks_robots"));
 }
 
+TEST_F(EconomyTest, AUniqueUnitIsRefusedWhileOneStandsOrIsOnItsWayWhoeverAsks) {
+    start(kCampsLevel, 4);
+    const zr::DataUnit* juggernaut = record("soldier_ubertank");
+    ASSERT_TRUE(juggernaut->unique);
+    Unit* second = &addUnit("turret_barracks", {700, 300}, Side::player);
+    const auto recruitsAt = [&](const Unit* barracks) { return model()._recruitTimers.contains(barracks->getID()); };
+
+    battle().requestRecruitUnit(Side::player, barracks(), juggernaut->name);
+    ASSERT_TRUE(recruitsAt(barracks()));
+    const int energy = model().getEnergy(Side::player);
+    EXPECT_FALSE(battle().canBuyUnit(Side::player, juggernaut->name));
+    battle().requestRecruitUnit(Side::player, second, juggernaut->name);
+    EXPECT_FALSE(recruitsAt(second));
+    EXPECT_EQ(model().getEnergy(Side::player), energy);
+
+    pass(juggernaut->recruite_time + 0.1f);
+    ASSERT_EQ(unitsNamed(juggernaut->name, Side::player).size(), 1u);
+    battle().requestRecruitUnit(Side::player, second, juggernaut->name);
+    EXPECT_FALSE(recruitsAt(second));
+    // The other side's is its own affair.
+    battle().requestRecruitUnit(Side::opponent, unitsNamed("turret_barracks", Side::opponent).at(0), juggernaut->name);
+    EXPECT_EQ(model()._recruitTimers.size(), 1u);
+
+    battle().requestRemoveUnit(unitsNamed(juggernaut->name, Side::player).at(0));
+    EXPECT_TRUE(battle().canBuyUnit(Side::player, juggernaut->name));
+    battle().requestRecruitUnit(Side::player, second, juggernaut->name);
+    EXPECT_TRUE(recruitsAt(second));
+}
+
 TEST_F(EconomyTest, ATurretIsBuiltOnlyWithTheEnergyAndSoldOnEitherClient) {
     const zr::DataUnit* gun = record("turret_gun");
     for (const bool master : {true, false}) {

@@ -37,6 +37,14 @@ bool hasUnitNamed(const BattleModel& model, Side side, const std::string& name) 
     });
 }
 
+/// A unit that may stand only once is on the field, or on its way there from a barracks.
+bool hasOrRecruitsUnique(const BattleModel& model, Side side, const std::string& name) {
+    return hasUnitNamed(model, side, name) || std::ranges::any_of(model._recruitTimers, [&](const auto& entry) {
+               const RecruiteTimer& timer = entry.second;
+               return timer.unitName == name && timer.barracks->getSide() == side;
+           });
+}
+
 } // namespace
 
 int BattleController::getCostSquad(const zr::DataUnit* data, Side side) const {
@@ -65,13 +73,16 @@ bool BattleController::canBuyUnit(Side side, const std::string& name) const {
     if (!available)
         return false;
     const zr::DataUnit* data = unitRecord(name);
-    if (data->unique && hasUnitNamed(*_model, side, name))
+    if (data->unique && hasOrRecruitsUnique(*_model, side, name))
         return false;
     return data->dependence_to_build.empty() || hasUnitNamed(*_model, side, data->dependence_to_build);
 }
 
 void BattleController::requestRecruitUnit(Side side, Unit* barracks, const std::string& name) {
     if (_model->_recruitTimers.contains(barracks->getID()))
+        return;
+    // The menu offers no second one, but the AI and a scripted player ask here directly.
+    if (unitRecord(name)->unique && hasOrRecruitsUnique(*_model, side, name))
         return;
     const auto door = barracks->findComponent<ComponentBarracks>();
     ASSERT(door);
