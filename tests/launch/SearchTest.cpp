@@ -1,7 +1,9 @@
 #include "app/client/realtime/RealTimeLogic.h"
 #include "base/Format.h"
+#include "core/device/AppHelper.h"
 #include "core/runtime/AppArguments.h"
 #include "core/runtime/BuildSettings.h"
+#include "engine/http/HttpClient.h"
 #include "model/general/DataParams.h"
 #include "model/matches/MatchMessages.h"
 #include "scenes/battle/BattleScene.h"
@@ -118,6 +120,28 @@ TEST_F(Search, WhoJoinsAStrangerThatTalksNonsenseMeetsABotAsMaster) {
         director().step(1);
     }
     EXPECT_TRUE(awaitBotBattle().getModel().isMaster());
+}
+
+TEST_F(Search, AFriendlySearchThatNeverFindsTheFriendGoesBackToTheTitleInAMinute) {
+    start();
+    // The inviter gives up without withdrawing the invitation, as when its own search ran out of time.
+    const auto inviter = server.registerPlayer();
+    for (const char* request : {"<RequestAddFriend friend_id='%d'/>", "<RequestFriendlyBattle friend_id='%d'/>"})
+        server.ask(inviter, engine::format(request, AppHelper::getUserId()));
+    controller().requestAcceptFriendlyBattle(inviter.id);
+    waitForRequests();
+    controller().runFriendlyBattle(inviter.id, false);
+    waitForScene("search_scene");
+    // Nobody makes the room, so the guest keeps looking for it. The server and the relay answer by the wall clock.
+    int frames = 0;
+    for (; frames < 5000 && scene().getName() == "search_scene"; ++frames) {
+        director().http().waitForAll();
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_LT(frames, 5000) << "still searching";
+    EXPECT_GT(frames * kFrame, 59);
+    waitForScene("title_scene");
 }
 
 TEST_F(Search, ABattleThatCannotBeSetUpLeadsBackToTheTitle) {

@@ -179,7 +179,8 @@ void SearchOpponentScene::update(float dt) {
 }
 
 void SearchOpponentScene::watchInvitation(float dt) {
-    if ((_friendlyTime += dt) > zr::DataParams::TIME_FRIENDLY_BATTLE_TTL && _jobs.getCurrentJob() == _waitJob.get())
+    // Until the friend is found: an invitation that its sender has given up leaves no room to join.
+    if ((_friendlyTime += dt) > zr::DataParams::TIME_FRIENDLY_BATTLE_TTL && !_waitJob->isComplete())
         return leave();
     if (_inviter && (_sincePoll += dt) + dt >= kPollSeconds) {
         _sincePoll = 0;
