@@ -45,7 +45,7 @@ protected:
         engine::Node* dialog = scene().getChildByName("message_dialog");
         if (!dialog)
             return "";
-        const std::string text = findNodeWithName<engine::Text>(dialog, "message")->getString();
+        std::string text = findNodeWithName<engine::Text>(dialog, "message")->getString();
         dialog->removeFromParent();
         return text;
     }
@@ -102,7 +102,7 @@ TEST_F(Controller, ShopWordsOpenATabOrScrollToAnItem) {
         {"open_shop:video", "item video; video shop_gems; no placement"},
     };
     for (const auto& [word, opened] : cases)
-        EXPECT_EQ(shopOpenedBy([&] { pressed(word); }), opened) << word;
+        EXPECT_EQ(shopOpenedBy([&pressed, &pressedWord = word] { pressed(pressedWord); }), opened) << word;
 
     for (const char* stranger : {"open_shop_", "Open_shop", "", "exit"})
         EXPECT_FALSE(controller().get_callback_by_description(stranger)) << stranger;
