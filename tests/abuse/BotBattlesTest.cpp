@@ -34,14 +34,16 @@ TEST_F(BotBattles, AllEndWithoutAnExceptionAndLeaveNothingBehind) {
 
     double warm = 0;
     for (int index = 0; index < abuse::scaled(2) && !HasFailure(); ++index) {
-        const int seed = abuse::seed() * 1000 + index, area = 1 + seed % kAreas;
+        // Unsigned, so that a large seed of the run wraps round in place of overflowing.
+        const unsigned seed = static_cast<unsigned>(abuse::seed()) * 1000 + static_cast<unsigned>(index);
+        const int area = 1 + static_cast<int>(seed % kAreas);
         SCOPED_TRACE("battle " + toStr(index) + " in area " + toStr(area));
-        Random::fixSeed(seed);
+        Random::fixSeed(static_cast<int>(seed));
         const auto& heroes = zr::game_params().heroes_order;
         USER()->selected_hero = heroes[seed % heroes.size()];
         OPPONENT()->selected_hero = heroes[seed / 5 % heroes.size()];
 
-        startAgainstBot(area, seed / kAreas % kVariants);
+        startAgainstBot(area, static_cast<int>(seed / kAreas % kVariants));
         EXPECT_TRUE(fight(support::playOneMove, 600, kFramesPerSecond).defeated);
 
         scene().removeAllChildren();
