@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr int kLargeBuffer = 1 << 20;
 
 struct Option {
     const char* key;
@@ -76,6 +78,9 @@ int play() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A picture passes through buffers of many megabytes as it loads. Mapped apart and given back at once, they
+    // leave no holes in the heap that would hold the process at its peak for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
     if (const auto exitCode = checkArguments(argc, argv))
         return *exitCode;
     AppArguments::inst.parse(argc, argv);
