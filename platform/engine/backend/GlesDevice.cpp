@@ -1,5 +1,7 @@
 #include "engine/backend/GlesDevice.h"
 
+#include "engine/backend/ImageCodec.h"
+
 #include "base/Transform.h"
 
 #include <GLES2/gl2.h>
@@ -19,14 +21,24 @@ enum Attribute : GLuint { kPosition, kTexCoord, kColor };
 
 /// As many as 16-bit indices can reach.
 constexpr std::size_t kQuadsPerCall = 65536 / 4;
+constexpr int kClearedRows = 64;
 
 class GlesTexture : public DeviceTexture {
 public:
-    GlesTexture(Context context, const Image& image)
-        : width(image.width), height(image.height), _context(std::move(context)) {
+    /// Transparent, or left for the caller to fill. It is cleared a band at a time, since a render texture may be as
+    /// large as the world's picture.
+    enum Fill { kClear, kUnfilled };
+    GlesTexture(Context context, int width, int height, Fill fill = kClear)
+        : width(width), height(height), _context(std::move(context)) {
         glGenTextures(1, &name);
         GlesTexture::setParameters({});
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (fill == kUnfilled)
+            return;
+        const Image clear(width, std::min(height, kClearedRows));
+        for (int top = 0; top < height; top += clear.height)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(clear.height, height - top), GL_RGBA,
+                            GL_UNSIGNED_BYTE, clear.pixels.data());
     }
     ~GlesTexture() override {
         if (_context.expired())
@@ -71,7 +83,7 @@ public:
     /// GL cannot read a texture while drawing into it, so such a draw reads this copy. The texture must be the target.
     GlesTexture& snapshot() {
         if (!_snapshot)
-            _snapshot = std::make_unique<GlesTexture>(_context, Image(width, height));
+            _snapshot = std::make_unique<GlesTexture>(_context, width, height, kUnfilled);
         _snapshot->bindTo(0);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
         return *_snapshot;
@@ -160,12 +172,18 @@ public:
     ~GlesDevice() override { glDeleteBuffers(_buffers.size(), _buffers.data()); }
 
     std::unique_ptr<DeviceTexture> createTexture(int width, int height) override {
-        return fits(width, height) ? std::make_unique<GlesTexture>(_alive, Image(width, height)) : nullptr;
+        return fits(width, height) ? std::make_unique<GlesTexture>(_alive, width, height) : nullptr;
     }
 
     std::unique_ptr<DeviceTexture> loadTexture(std::string_view fileBytes) override {
-        const auto image = decodeImage(fileBytes);
-        return image && fits(image->width, image->height) ? std::make_unique<GlesTexture>(_alive, *image) : nullptr;
+        std::unique_ptr<GlesTexture> texture;
+        const auto begin = [&](int width, int height) {
+            if (fits(width, height))
+                texture = std::make_unique<GlesTexture>(_alive, width, height, GlesTexture::kUnfilled);
+            return texture != nullptr;
+        };
+        const auto take = [&](int top, const Image& band) { texture->write(0, top, band); };
+        return decodeImageInBands(fileBytes, kClearedRows, begin, take) ? std::move(texture) : nullptr;
     }
 
     std::unique_ptr<DeviceProgram> createProgram(const std::string& vertexSource, const std::string& fragmentSource,

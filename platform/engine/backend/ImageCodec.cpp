@@ -1,26 +1,53 @@
+#include "engine/backend/ImageCodec.h"
 #include "engine/backend/Surfaces.h"
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace engine {
 
-std::optional<Image> decodeImage(std::string_view bytes) {
+bool decodeImageInBands(std::string_view bytes, int rows, const std::function<bool(int width, int height)>& begin,
+                        const std::function<void(int top, const Image& band)>& take) {
     const auto loaded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    const auto rgba = own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba)
-        return std::nullopt;
+    if (!loaded || !begin(loaded->w, loaded->h))
+        return false;
 
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const Rgba*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
-        for (int x = 0; x < image.width; ++x) {
-            const Rgba pixel = row[x];
+    // Palettes and colour keys need the surface's own conversion, which turns a key into transparency.
+    const bool plain = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded.get());
+    const auto converted = own(plain ? nullptr : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* source = plain ? loaded.get() : converted.get();
+    if (!source)
+        return false;
+    Image band(source->w, std::min(rows, source->h));
+    for (int top = 0; top < source->h; top += band.height) {
+        if (source->h - top < band.height)
+            band = Image(source->w, source->h - top);
+        if (SDL_ConvertPixels(band.width, band.height, source->format->format,
+                              static_cast<const char*>(source->pixels) + top * source->pitch, source->pitch,
+                              SDL_PIXELFORMAT_RGBA32, band.pixels.data(),
+                              band.width * static_cast<int>(sizeof(Rgba))) != 0)
+            return false;
+        for (Rgba& pixel : band.pixels) {
             const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-            image.at(x, y) = pixel.a == 255 ? pixel : Rgba(scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a);
+            if (pixel.a != 255)
+                pixel = Rgba(scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a);
         }
+        take(top, band);
     }
-    return image;
+    return true;
+}
+
+std::optional<Image> decodeImage(std::string_view bytes) {
+    constexpr int kRows = 256;
+    std::optional<Image> image;
+    const bool decoded = decodeImageInBands(
+        bytes, kRows, [&](int width, int height) { return image.emplace(width, height), true; },
+        [&](int top, const Image& band) {
+            std::ranges::copy(band.pixels, image->pixels.begin() + static_cast<std::ptrdiff_t>(top) * image->width);
+        });
+    return decoded ? image : std::nullopt;
 }
 
 bool savePng(const Image& image, const std::string& path) {
