@@ -120,6 +120,9 @@ void Director::switchScene() {
         drainAutoreleasePool();
         if (next)
             next->onEnter();
+        // Pictures that only the old scene showed would otherwise stay for the rest of the run.
+        _frames->removeUnused();
+        _textures->removeUnused();
     }
 }
 
