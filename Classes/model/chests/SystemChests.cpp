@@ -7,11 +7,21 @@
 #include "model/rewards/RewardAcceptor.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zr {
 
+namespace {
+
+/// An answer from the server may carry any time, so the difference is taken wide and kept within an int.
+int timeLeft(long long until, int now) {
+    return static_cast<int>(std::clamp<long long>(until - now, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 int ChestSlot::get_time_left(int now) const {
-    return std::max(0, time_start_open - now + data->open_diration);
+    return timeLeft(static_cast<long long>(time_start_open) + data->open_diration, now);
 }
 
 void ChestSlot::put(const DataChest* chest) {
@@ -24,7 +34,7 @@ void ChestSlot::clear() {
 }
 
 int ChestSlotFree::get_time_left(int now) const {
-    return std::max(0, time_to_obtain - now);
+    return timeLeft(time_to_obtain, now);
 }
 
 void SystemChests::initialize(ModelUser*, int now) {

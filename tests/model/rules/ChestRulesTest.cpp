@@ -1,5 +1,8 @@
 #include "support/model/RulesTest.h"
 
+#include <limits>
+#include <tuple>
+
 namespace {
 
 using namespace zr;
@@ -67,6 +70,16 @@ TEST_F(ChestRules, TheFreeChestComesBackAfterItsCooldown) {
     ++now;
     EXPECT_THAT(run("<RequestOpenChestFree/>"), testing::EndsWith("Rewards] AchievementTask ChestFreeSlotChanged]"));
     EXPECT_EQ(chests.chest_free->get_time_left(now), game_params().chest_freechest_cooldown);
+}
+
+TEST_F(ChestRules, AnyStartTimeLeavesATimeWithinBounds) {
+    constexpr int kLatest = std::numeric_limits<int>::max(), kEarliest = std::numeric_limits<int>::min();
+    for (const auto& [start, moment, left] :
+         {std::tuple(kLatest, 0, kLatest), {kEarliest, kLatest, 0}, {0, kEarliest, kLatest}}) {
+        chests.slots[0]->time_start_open = chests.chest_free->time_to_obtain = start;
+        EXPECT_EQ(chests.slots[0]->get_time_left(moment), left) << start << " at " << moment;
+        EXPECT_EQ(chests.chest_free->get_time_left(moment), left) << start << " at " << moment;
+    }
 }
 
 TEST(Boost, ItsPriceIsALogarithmUpToTwoHoursAndALineBeyond) {
