@@ -5,6 +5,7 @@
 #include "model/technologies/TechnologyMessages.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zr {
 
@@ -69,7 +70,11 @@ DataPrice SystemTechnologies::get_cost_next_level(const DataTechnology* technolo
 }
 
 int SystemTechnologies::get_research_time_left(const DataTechnology* technology, int now) const {
-    return model_of(technology).start_production_time - now + get_research_duration(technology);
+    // Taken wide, since an answer from the server may carry any start; below 1 once the research is done.
+    const long long left =
+        static_cast<long long>(model_of(technology).start_production_time) - now + get_research_duration(technology);
+    return static_cast<int>(
+        std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool SystemTechnologies::can_research_by_conditions(const ModelUser* user, const DataTechnology* technology) const {

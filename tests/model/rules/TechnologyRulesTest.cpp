@@ -1,5 +1,8 @@
 #include "support/model/RulesTest.h"
 
+#include <limits>
+#include <tuple>
+
 namespace {
 
 using namespace zr;
@@ -31,6 +34,15 @@ TEST_F(TechnologyRules, ResearchIsPaidAtItsStartAndEndsByTheClock) {
     user->update_timers(end);
     EXPECT_EQ(user->get_technology_tree_level(), 1);
     EXPECT_EQ(support::outline(user->pending_changes), "[ChangedTechnology]");
+}
+
+TEST_F(TechnologyRules, AnyStartTimeLeavesATimeWithinBounds) {
+    constexpr int kLatest = std::numeric_limits<int>::max(), kEarliest = std::numeric_limits<int>::min();
+    for (const auto& [start, moment, left] :
+         {std::tuple(kLatest, 0, kLatest), {kEarliest, kLatest, kEarliest}, {0, kEarliest, kLatest}}) {
+        research.technologies.at("field_rations")->start_production_time = start;
+        EXPECT_EQ(research.get_research_time_left(rations, moment), left) << start << " at " << moment;
+    }
 }
 
 TEST_F(TechnologyRules, GemsFinishTheRunningResearch) {
