@@ -3,25 +3,18 @@
 #include "model/DataStorage.h"
 #include "model/chests/ChestMessages.h"
 #include "model/framework/Containers.h"
+#include "model/framework/Saturated.h"
 #include "model/resources/ResourceMessages.h"
 #include "model/rewards/RewardAcceptor.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zr {
 
-namespace {
-
-/// An answer from the server may carry any time, so the difference is taken wide and kept within an int.
-int timeLeft(long long until, int now) {
-    return static_cast<int>(std::clamp<long long>(until - now, 0, std::numeric_limits<int>::max()));
-}
-
-} // namespace
-
 int ChestSlot::get_time_left(int now) const {
-    return timeLeft(static_cast<long long>(time_start_open) + data->open_diration, now);
+    // An answer from the server may carry any time.
+    return std::max(
+        0, saturated_sum(static_cast<std::int64_t>(time_start_open) + data->open_diration, -std::int64_t{now}));
 }
 
 void ChestSlot::put(const DataChest* chest) {
@@ -34,7 +27,7 @@ void ChestSlot::clear() {
 }
 
 int ChestSlotFree::get_time_left(int now) const {
-    return timeLeft(time_to_obtain, now);
+    return std::max(0, saturated_sum(time_to_obtain, -std::int64_t{now}));
 }
 
 void SystemChests::initialize(ModelUser*, int now) {

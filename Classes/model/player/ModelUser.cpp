@@ -116,7 +116,8 @@ int ModelUser::get_left_time_to_rewarded_video(UserTimers timer, int now) const 
     if (watched == timers.end())
         return 0;
     const int pause = game_params().reward_video_frequence.at(timer);
-    return std::max(0, watched->second - now + pause);
+    // An answer from the server may carry any time.
+    return std::max(0, saturated_sum(static_cast<std::int64_t>(watched->second) + pause, -std::int64_t{now}));
 }
 
 bool ModelUser::has_purchased(const std::string& product) const {

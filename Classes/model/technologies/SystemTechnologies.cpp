@@ -2,10 +2,10 @@
 
 #include "model/DataStorage.h"
 #include "model/framework/Containers.h"
+#include "model/framework/Saturated.h"
 #include "model/technologies/TechnologyMessages.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zr {
 
@@ -70,11 +70,10 @@ DataPrice SystemTechnologies::get_cost_next_level(const DataTechnology* technolo
 }
 
 int SystemTechnologies::get_research_time_left(const DataTechnology* technology, int now) const {
-    // Taken wide, since an answer from the server may carry any start; below 1 once the research is done.
-    const long long left =
-        static_cast<long long>(model_of(technology).start_production_time) - now + get_research_duration(technology);
-    return static_cast<int>(
-        std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // An answer from the server may carry any start; below 1 once the research is done.
+    return saturated_sum(static_cast<std::int64_t>(model_of(technology).start_production_time) +
+                             get_research_duration(technology),
+                         -std::int64_t{now});
 }
 
 bool SystemTechnologies::can_research_by_conditions(const ModelUser* user, const DataTechnology* technology) const {

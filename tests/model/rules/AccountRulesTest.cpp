@@ -1,6 +1,8 @@
 #include "support/model/RulesTest.h"
 
+#include <limits>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -25,6 +27,16 @@ TEST_F(AccountRules, OfflineTheAccountAnswersDirectly) {
     for (const std::string type :
          {"RequestFriendlyBattle", "RequestWaitAnswerFriendlyBattle", "RequestAcceptFriendlyBattle"})
         EXPECT_TRUE(refuses('<' + type + "/>", type + ": has not offline functional"));
+}
+
+TEST_F(AccountRules, AnyTimeOfTheLastVideoLeavesAPauseWithinBounds) {
+    constexpr int kLatest = std::numeric_limits<int>::max(), kEarliest = std::numeric_limits<int>::min();
+    for (const auto& [watched, moment, left] :
+         {std::tuple(kLatest, 0, kLatest), {kEarliest, kLatest, 0}, {0, kEarliest, kLatest}}) {
+        user->reset_time_rewarded_video(UserTimers::reward_video_gems, watched);
+        EXPECT_EQ(user->get_left_time_to_rewarded_video(UserTimers::reward_video_gems, moment), left)
+            << watched << " at " << moment;
+    }
 }
 
 TEST_F(AccountRules, AFullListOfFriendsTakesOneMore) {
