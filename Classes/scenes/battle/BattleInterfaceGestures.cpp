@@ -139,7 +139,9 @@ void BattleInterface::finishDrag(Vec2 point) {
 
 void BattleInterface::finishTap(Vec2 screenPoint, bool onSelection) {
     const Vec2 point = world().convertScreenPointToWorld(screenPoint);
-    const bool openedMenu = touchUiObjects(point);
+    // Soldiers stand in front of what they gather beside, recruits at their barracks above all: a tap on them is
+    // theirs, and the building takes only a tap that lands on none.
+    const bool openedMenu = !onSelection && touchUiObjects(point);
     if (openedMenu || !onSelection)
         unselectSquads();
     if (_radiusUnit)

@@ -1,3 +1,5 @@
+#include "model/battle/GameplayCommands.h"
+#include "scenes/battle/UnitPicking.h"
 #include "scenes/battle/viewes/TurretSlotView.h"
 #include "support/battle/BattleSceneTest.h"
 #include "toolkit/widgets/Button.h"
@@ -73,6 +75,54 @@ TEST_F(UnitMenu, InTheTrainingCampOffersTwoSoldiersAndNeverPilesUp) {
     EXPECT_EQ(countShown("menu_unit"), 1);
     tap(find("button_tutor"));
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(UnitMenu, SoldiersBesideTheBarracksTakeTheTapAndTheDragAndItsBodyStillOpensIt) {
+    start();
+    const Unit& barracks = *barracksSlot()->getUnit();
+    // Where recruits gather: within the barracks' reach, and its menu would cover them.
+    const int squad = addSquad(kBarracks + Vec2(60, -60));
+    pass(1);
+    const Unit* beside = nullptr;
+    for (const auto& unit : model().getSquad(squad)) {
+        if (canSelectUnit(barracks, false, unit->getPosition()))
+            beside = unit.get();
+    }
+    ASSERT_TRUE(beside) << "no soldier stands within the barracks' reach";
+
+    tapField(beside->getPosition());
+    EXPECT_FALSE(isOpen());
+    EXPECT_THAT(input().getSelectedSquads(), testing::ElementsAre(squad));
+    pass(1);
+    drag(onScreen(beside->getPosition()), onScreen(kBarracks + Vec2(700, 0)));
+    const auto orders = battle().sentOf<zr::CommandMoveSquads>();
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]->squad_ids, std::vector{squad});
+
+    open(kBarracks + Vec2(0, 60));
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(UnitMenu, LeavesEveryRecruitAtTheDoorFreeToBeDraggedAway) {
+    // Area 2 offers all four soldiers of the barracks, the largest menu that it opens.
+    for (std::size_t index = 0;; ++index) {
+        start(2);
+        Unit* barracks = barracksSlot()->getUnit();
+        battle().requestRecruitUnit(Side::player, barracks, "soldier_gunner");
+        const int squad = model()._recruitTimers.at(barracks->getID()).squadId;
+        ASSERT_TRUE(stepUntil([&] { return model().hasSquad(squad); }, 30));
+        pass(1);
+        if (index == model().getSquad(squad).size())
+            break;
+        SCOPED_TRACE(testing::Message() << "member " << index);
+        open(kBarracks + Vec2(0, 60));
+        ASSERT_EQ(countShown("cost"), 4);
+
+        const Vec2 recruit = member(squad, index).getPosition();
+        const std::size_t sent = battle().sentOf<zr::CommandMoveSquads>().size();
+        drag(onScreen(recruit), onScreen(recruit + Vec2(500, 0)));
+        EXPECT_EQ(battle().sentOf<zr::CommandMoveSquads>().size(), sent + 1);
+    }
 }
 
 TEST_F(UnitMenu, SellsATurret) {
