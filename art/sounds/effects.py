@@ -146,16 +146,6 @@ def shield_up():
     return (tone((220, 660), 0.4) + tone((331, 994), 0.4, "triangle") * 0.5).tremolo((14, 34), 0.5).shaped(0.12, 0.2)
 
 
-@BOOK.sound(-28)
-def shield_hit():
-    return (tone((980, 640), 0.16) + tone((1490, 930), 0.16) * 0.5).tremolo(55, 0.6).struck(0.02)
-
-
-@BOOK.sound(-23, room=30)
-def shield_down():
-    return tone((760, 130), 0.4, "triangle").tremolo((40, 12), 0.7).struck(0.05) + metal(2600, 0.25) * 0.5
-
-
 @BOOK.sound(-24, room=50)
 def heal():
     return phrase(bell, "E5 G#5 B5 E6", 0.07) + whoosh((2500, 6000), 0.5) * 0.25
@@ -172,11 +162,6 @@ def build():
     return (metal(880, 0.16) + thud(220) * 0.5).repeated(3, 0.19) + ratchet.at(0.58)
 
 
-@BOOK.sound(-21, room=25)
-def build_done():
-    return thud(140) * 0.8 + noise(0.3, 111).high(3500).struck(0.03) * 0.3 + phrase(bell, "G5 D6", 0.09).at(0.08) * 0.6
-
-
 @BOOK.sound(-22)
 def sell():
     return thud(130) * 0.7 + debris(0.03, 0.12, 0.19) * 2 + phrase(bell, "D6 G5", 0.08).at(0.12) * 0.4
@@ -187,19 +172,8 @@ def recruit():
     return phrase(horn, "G4:1 C5:2.5", 0.08) + thud(160).repeated(2, 0.13) * 0.35
 
 
-@BOOK.sound(-24)
 def steam():
     return noise(0.5, 112).band((5200, 2800), 1).struck(0.05).shaped(0.03, 0.15)
-
-
-@BOOK.sound(-19, room=40)
-def capture():
-    return phrase(horn, "D4:1 G4 B4 D5+G4:4", 0.09) + bell(1568, 0.2).at(0.27) * 0.4
-
-
-@BOOK.sound(-20, room=40)
-def capture_lost():
-    return phrase(horn, "D4:1.5 Bb3 G3+D3:4", 0.1)
 
 
 @BOOK.sound(-20, room=30)
@@ -215,12 +189,6 @@ def capsule_fall():
 @BOOK.sound(-16, room=30)
 def capsule_land():
     return thud(80) * 1.4 + blast(0.4, 121) * 0.6 + metal(190, 0.6) * 0.5 + steam().at(0.3) * 0.4
-
-
-@BOOK.sound(-20)
-def airplane():
-    engines = tone((150, 96), 2.4, "saw") + tone((153, 98), 2.4, "saw")
-    return (engines.low((1500, 400)) * 0.4 + noise(2.4, 130).band((2600, 450), 1) * 1.5).shaped(1.0, 1.3)
 
 
 @BOOK.sound(-22)

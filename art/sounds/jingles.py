@@ -86,11 +86,6 @@ def chest_hero():
     return swish((400, 5000), 0.5) + fanfare.at(0.3) * 0.7 + (cymbal() * 0.3 + phrase(bell, "C6 E6 G6 C7", 0.08) * 0.4).at(0.63)
 
 
-@BOOK.sound(-17, room=45)
-def opponent_found():
-    return swish((500, 3000), 0.2) + (tom() + metal(740, 0.7) * 0.7 + phrase(horn, "D3+A3+D4", 0.4) * 0.6).at(0.17)
-
-
 @BOOK.sound(-17, room=50)
 def battle_start():
     beat = 0.13

@@ -79,13 +79,25 @@ class Mastering(unittest.TestCase):
             mastering.check_loop("music", [loud, loud])
 
 
+def named_sounds():
+    """(file, sound) for every sound that a layout, a unit file, the limits list or the code names."""
+    named = set()
+    for path in (*(ROOT / "assets").rglob("*.xml"), *(ROOT / "Classes").rglob("*.cpp")):
+        named |= {(path, name) for name in re.findall(r"audio/((?:sound|music)/\w+)\.mp3", path.read_text())}
+    return named
+
+
 class Names(unittest.TestCase):
     def test_every_sound_the_game_names_is_made(self):
-        named = set()
-        for path in (*(ROOT / "assets").rglob("*.xml"), *(ROOT / "Classes").rglob("*.cpp")):
-            named |= {(path.name, name) for name in re.findall(r"audio/((?:sound|music)/\w+)\.mp3", path.read_text())}
+        named = named_sounds()
         self.assertTrue(named)
-        self.assertEqual({(file, name) for file, name in named if name not in SOUNDS}, set())
+        self.assertEqual({(path.name, name) for path, name in named if name not in SOUNDS}, set())
+
+    def test_every_sound_that_is_made_is_played_by_something(self):
+        # A line in the limits list plays nothing: a sound named only there is shipped for nothing.
+        limits = ROOT / "assets/core/ini/std/sounds.xml"
+        played = {name for path, name in named_sounds() if path != limits}
+        self.assertEqual(set(SOUNDS) - played, set())
 
 
 if __name__ == "__main__":
