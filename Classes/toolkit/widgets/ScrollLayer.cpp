@@ -130,6 +130,10 @@ bool ScrollLayer::checkTouchableNode(Vec2 point) {
     return false;
 }
 
+bool ScrollLayer::holds(const engine::Touch& touch) const {
+    return std::ranges::any_of(_fingers, [&](const auto& finger) { return finger->getId() == touch.getId(); });
+}
+
 bool ScrollLayer::touchesBegan(const Touches& touches) {
     for (const auto& touch : touches) {
         // The end of this finger's last gesture may have been kept from us.
@@ -148,12 +152,17 @@ bool ScrollLayer::touchesBegan(const Touches& touches) {
 }
 
 bool ScrollLayer::touchesMoved(const Touches& touches) {
+    // Another finger may be on the screen as well, dragging a unit, say: it must not move the view.
+    const auto own = std::ranges::find_if(touches, [this](const auto& touch) { return holds(*touch); });
+    if (own == touches.end())
+        return _moved;
     if (_fingers.size() == 2) {
         pinch();
-    } else if (_fingers.size() == 1 && !touches.empty()) {
-        _scroll += touches.front()->getDelta();
+    } else {
+        const Vec2 movement = (*own)->getDelta();
+        _scroll += movement;
         setScroll(_zoom, _scroll);
-        accelerateOnTouchMove(touches.front()->getDelta());
+        accelerateOnTouchMove(movement);
         _moved |= _gestureStart.distance(_scroll) > kTapTolerance;
     }
     return _moved;
@@ -168,11 +177,12 @@ void ScrollLayer::pinch() {
 
 bool ScrollLayer::touchesEnded(const Touches& touches) {
     for (const auto& touch : touches) {
-        if (_fingers.size() == 1) {
-            _fingers.clear();
-            checkTouchableNode(touch->getLocation());
-        }
+        if (!holds(*touch))
+            continue;
+        const bool last = _fingers.size() == 1;
         std::erase_if(_fingers, [&](const auto& finger) { return finger->getId() == touch->getId(); });
+        if (last)
+            checkTouchableNode(touch->getLocation());
     }
     return _moved;
 }

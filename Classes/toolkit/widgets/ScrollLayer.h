@@ -56,6 +56,8 @@ public:
 
 private:
     engine::Vec2 fitAt(float scale, engine::Vec2 position) const;
+    /// Whether it is one of this gesture's fingers.
+    bool holds(const engine::Touch& touch) const;
     float fingerDistance() const { return _fingers[0]->getLocation().distance(_fingers[1]->getLocation()); }
     void pinch();
 

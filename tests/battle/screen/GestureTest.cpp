@@ -68,6 +68,32 @@ TEST_F(Gesture, DragOnTheGroundPansAndKeepsTheSelection) {
     EXPECT_THAT(orders(), IsEmpty());
 }
 
+TEST_F(Gesture, CameraFollowsOnlyItsOwnFingers) {
+    // Two fingers pinch; when the first lifts, the camera keeps the second.
+    touch(TouchPhase::Began, {1500, 400}, 0);
+    touch(TouchPhase::Began, {1500, 700}, 1);
+    touch(TouchPhase::Ended, {1500, 400}, 0);
+    step();
+    const Vec2 camera = onScreen({});
+
+    // A drag from a squad beside it orders the squad and leaves the camera where it was.
+    touch(TouchPhase::Began, onScreen(kFirst), 2);
+    for (int i = 1; i <= 10; ++i) {
+        touch(TouchPhase::Moved, onScreen(kFirst).lerp(onScreen(kOpenGround), static_cast<float>(i) / 10), 2);
+        step();
+    }
+    EXPECT_EQ(onScreen({}), camera);
+    touch(TouchPhase::Ended, onScreen(kOpenGround), 2);
+    step();
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_EQ(onScreen({}), camera);
+
+    // The squad's finger has lifted, not the camera's: that one still pans, alone.
+    touch(TouchPhase::Moved, {1200, 700}, 1);
+    step();
+    EXPECT_THAT(onScreen({}), IsNear(camera - Vec2(300, 0), 1));
+}
+
 TEST_F(Gesture, DoubleTapGathersAGroupThatStaysSelectedAfterItsOrder) {
     addSquad(kFirst + Vec2(700, 0));
     tapField(kFirst);
