@@ -98,6 +98,37 @@ TEST_F(StartUp, ASecondRefusalEndsIt) {
     EXPECT_EQ(scripted.received().size(), 3u);
 }
 
+// Past its script the server answers with a bare "<Response/>", which brings nothing.
+struct AnswersWithoutPlayer {
+    std::vector<const char*> script;
+    int storedId;
+    size_t requests;
+};
+
+class StartUpWithoutPlayer : public StartUp, public testing::WithParamInterface<AnswersWithoutPlayer> {};
+
+TEST_P(StartUpWithoutPlayer, IsRefusedOnceAndThenGivenUp) {
+    const AnswersWithoutPlayer& answers = GetParam();
+    support::ScriptedServer scripted;
+    for (const char* answer : answers.script)
+        scripted.answerWith(answer);
+    useAccount({answers.storedId, "old"});
+    launch();
+    expectError("Cannot initialize player");
+    pass(3);
+    EXPECT_EQ(scripted.received().size(), answers.requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StartUpWithoutPlayer,
+                         testing::Values(
+                             // for the player, then a new account and again nothing
+                             AnswersWithoutPlayer{
+                                 {"<Response/>", "<ResponseRegistration user_id='5' auth_key='k'/>"}, 4, 3},
+                             // for the player, then for the registration
+                             AnswersWithoutPlayer{{}, 4, 2},
+                             // for the first registration of a new device
+                             AnswersWithoutPlayer{{}, 0, 1}));
+
 TEST_F(StartUp, ThePushTokenGoesWithTheRequestForThePlayer) {
     support::ScriptedServer scripted;
     scripted.answerWith("<html>Gateway</html>");
