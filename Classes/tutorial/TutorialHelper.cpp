@@ -15,7 +15,14 @@ constexpr int kTouchLockPriority = -999;
 } // namespace
 
 void TutorialHelper::onCreate() {
+    attach();
+}
+
+void TutorialHelper::attach() {
     engine::Director& director = engine::Director::shared();
+    // A shut-down director forgets its timers and listeners together.
+    if (director.scheduler().isScheduled(this, "tutorial"))
+        return;
     director.scheduler().schedule(this, "tutorial", engine::Timing::every(0), [this](float dt) { update(dt); });
 
     const auto lock = make_intrusive<engine::TouchListener>();

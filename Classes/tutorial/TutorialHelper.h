@@ -28,6 +28,9 @@ public:
     /// Nothing of the tutorial acts afterwards; only its text stays on the screen.
     void clear();
     bool isActive() const { return currentStep() != nullptr; }
+    /// Takes the director's frames and touches, as on creation, unless it has them. A director that was shut down and
+    /// started again needs this.
+    void attach();
 
 private:
     void onCreate() override;

@@ -10,8 +10,14 @@ using namespace support;
 
 class AutoPlay : public BattleSceneTest {
 public:
-    AutoPlay() { AutoActionHelper::setActive(true); }
-    ~AutoPlay() override { TutorialHelper::shared().clear(); }
+    AutoPlay() {
+        TutorialHelper::shared().attach();
+        AutoActionHelper::setActive(true);
+    }
+    ~AutoPlay() override {
+        TutorialHelper::shared().clear();
+        AutoActionHelper::setActive(false);
+    }
 
     static void perform(const std::string& actions) {
         play("<Sleep><auto_actions>" + actions + "</auto_actions></Sleep>");

@@ -12,6 +12,7 @@ using engine::Vec2;
 class TutorialRunner : public ClientTest {
 public:
     TutorialRunner() {
+        TutorialHelper::shared().attach();
         show<Button>("<node type='ui_button' name='target' imageN='square.png' size='400x100' pos='500x300'/>")
             .setClickCallback([this](engine::RefCounted*) { ++clicks; });
     }

@@ -40,15 +40,15 @@ std::string findMockUp() {
 
 MakeupHelper& MakeupHelper::create() {
     // Never destroyed: its nodes must not outlive the engine's statics.
-    static MakeupHelper* const instance = [] {
-        auto* helper = new MakeupHelper;
-        helper->init();
-        return helper;
-    }();
+    static MakeupHelper* const instance = new MakeupHelper;
+    instance->attach();
     return *instance;
 }
 
-void MakeupHelper::init() {
+void MakeupHelper::attach() {
+    // A shut-down director forgets its timers and listeners together.
+    if (Director::shared().scheduler().isScheduled(this, "makeup_helper"))
+        return;
     const auto keys = make_intrusive<KeyboardListener>();
     keys->onReleased = [this](KeyCode key, Event&) { onKey(key); };
     const auto mouse = make_intrusive<MouseListener>();

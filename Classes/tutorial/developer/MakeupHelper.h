@@ -10,14 +10,15 @@ public:
     /// Runs the application's launch step again; app/launch fills it.
     static inline std::function<void()> relaunch;
 
-    /// The one instance, made at the first call.
+    /// The one instance, made at the first call. Each call hands it the director's frames and input again if a
+    /// shut-down director has forgotten them.
     static MakeupHelper& create();
 
     /// Shows the overlay, or removes it.
     void activate();
 
 private:
-    void init();
+    void attach();
     void update();
     void onKey(engine::KeyCode key);
     void onWheel(float steps);

@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "model/framework/Factory.h"
 #include "model/player/AccountMessages.h"
+#include "tutorial/TutorialHelper.h"
 
 namespace support {
 
@@ -43,13 +44,19 @@ void GameTest::launch(const GameOptions& options) {
         useRealDrawing(options.pixels);
     else
         useHeadless(options.pixels);
+    // The tutorial outlives each director, as it outlives each scene.
+    TutorialHelper::shared().clear();
+    TutorialHelper::shared().attach();
     UserData::shared().lang_set(options.language);
     UserData::shared().write("gdpr", options.consented);
     if (options.tutorialsComplete) {
         TutorialProgress::markComplete(TutorialProgress::kDefault);
         TutorialProgress::markComplete(TutorialProgress::kChests);
     }
+    // The controller and its model outlive the previous test's director and settings.
+    MODEL().user.reset();
     application.emplace().applicationDidFinishLaunching();
+    controller().clear();
     director().step(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/BuildSettings.h"
 #include "support/engine/EngineTest.h"
 #include "toolkit/layout/Diagnostics.h"
 #include "toolkit/layout/xmlLoader.h"
@@ -7,8 +8,8 @@
 
 namespace support {
 
-/// The engine with the game's search paths, fresh settings and empty caches. Every mistake that the layout loader
-/// notices fails the test, unless `tolerateMistakes` was called.
+/// The engine with the game's search paths, fresh settings, the build's settings as built and empty caches. Every
+/// mistake that the layout loader notices fails the test, unless `tolerateMistakes` was called.
 class ToolkitTest : public EngineTest {
 public:
     /// Builds a layout from its text; `show` also adds it to the scene.
@@ -42,6 +43,8 @@ protected:
     ~ToolkitTest() override;
 
 private:
+    /// Put back at the end, for the next test in the process.
+    const BuildSettings _builtWith = BuildSettings::shared();
     bool _tolerant = false;
 };
 

@@ -16,9 +16,10 @@ std::string HttpConnection::getBaseAddress() {
                                              : BuildSettings::shared().serverAddress;
 }
 
-void HttpConnection::onCreate() {
+// Read for each request, since tests point "-server" elsewhere while the instance lasts.
+std::string HttpConnection::getUrl() {
     const std::string base = getBaseAddress();
-    _url = base + (base.ends_with('/') ? "" : "/") + "index.php";
+    return base + (base.ends_with('/') ? "" : "/") + "index.php";
 }
 
 void HttpConnection::request(const std::string& path, const std::string& text, ResponseCallback callback, int attempt) {
@@ -48,5 +49,5 @@ void HttpConnection::request(const std::string& path, const std::string& text, R
             request(path, text, _callback, attempt + 1);
         }
     };
-    engine::Director::shared().http().send({_url + path, std::move(body), kReadTimeoutSeconds}, onCompleted);
+    engine::Director::shared().http().send({getUrl() + path, std::move(body), kReadTimeoutSeconds}, onCompleted);
 }

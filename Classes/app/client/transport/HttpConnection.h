@@ -25,9 +25,8 @@ public:
     Observer<void()> observerLostConnection;
 
 private:
-    void onCreate() override;
+    static std::string getUrl();
 
-    std::string _url;
     ResponseCallback _callback;
     /// Counts the posts, so that a completion can tell whether it is still the one awaited.
     unsigned _latestPost = 0;
