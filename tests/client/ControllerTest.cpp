@@ -140,7 +140,7 @@ TEST_F(Controller, EveryOtherCallShowsAVideoUnlessTheyAreBoughtOff) {
 
 TEST_F(Controller, TheClockTellsOnlyOfAChange) {
     std::vector<int> told;
-    MODEL().observerTime.add(this, [&](int time) { told.push_back(time); });
+    subscriptions.add(MODEL().observerTime, this, [&](int time) { told.push_back(time); });
     const int now = CURRENT_TIME();
     for (const int time : {now, now + 1, now + 1, 5})
         MODEL().set_time(time);

@@ -94,7 +94,7 @@ TEST_F(Offline, ResearchSaysWhatItLacksAndCompletesByTheClock) {
     expectMessage("dialog_other_technology_learning");
 
     int changes = 0;
-    MODEL().observerTechnologyChanged.add(this, [&](auto*) { ++changes; });
+    subscriptions.add(MODEL().observerTechnologyChanged, this, [&](auto*) { ++changes; });
     advanceClock(user().system_technologies->get_research_duration(first) - 1);
     EXPECT_EQ(changes, 0);
     advanceClock(1);

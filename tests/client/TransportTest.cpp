@@ -76,7 +76,7 @@ TEST_F(Transport, ANameWithMarkupArrivesWholeAndTheKeyStaysOutOfTheLog) {
 
 TEST_F(Transport, AnUnreadableAnswerIsAnErrorAndTheQueueGoesOn) {
     int errors = 0;
-    MODEL().observerError.add(this, [&] { ++errors; });
+    subscriptions.add(MODEL().observerError, this, [&] { ++errors; });
     for (const char* answer :
          {"", "<Nonsense/>", "<ModelUser/>", "<ResponseChangedSelectedHero selected_hero='nobody'/>",
           "<ResponseUser><user type='ModelUser' initialized='true'/></ResponseUser>"}) {
@@ -127,7 +127,7 @@ TEST_F(Transport, AnAnswerFromBeforeARestartAnswersNothing) {
     director().http().waitForAll();
     controller().clear();
     std::vector<int> ratings;
-    MODEL().observerRatingChanged.add(this, [&] { ratings.push_back(user().get_rating()); });
+    subscriptions.add(MODEL().observerRatingChanged, this, [&] { ratings.push_back(user().get_rating()); });
     receive("<ResponseChangedUserRating rating='222'/>");
     EXPECT_THAT(ratings, testing::ElementsAre(222));
 }

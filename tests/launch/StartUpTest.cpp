@@ -219,7 +219,7 @@ TEST_F(StartUp, EachSessionIsReportedAndTheTimeAwayAnnounced) {
     DeviceClock::setSource([&] { return now; });
     launch();
     int away = 0;
-    MODEL().observerEnterForeground.add(this, [&](int seconds) { away = seconds; });
+    subscriptions.add(MODEL().observerEnterForeground, this, [&](int seconds) { away = seconds; });
     now += 5;
     application->applicationDidEnterBackground();
     EXPECT_TRUE(reported("gems_balance:-1,gold_balance:-1,last_menu:loader_launch_scene:loader_layer"));

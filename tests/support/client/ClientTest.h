@@ -2,6 +2,7 @@
 
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
+#include "core/runtime/Subscriptions.h"
 #include "model/DataStorage.h"
 #include "phone/DesktopPhone.h"
 #include "support/toolkit/ToolkitTest.h"
@@ -18,6 +19,8 @@ public:
     /// Every analytics event and notification so far, a line each.
     std::string phoneLog;
     phone::DesktopPhone phone;
+    /// For listening to the client's model, which outlives the test and its locals: they end with the test.
+    Subscriptions subscriptions;
 
 protected:
     PhoneTest();
