@@ -5,7 +5,7 @@
 #include "core/runtime/Random.h"
 #include "engine/app/Director.h"
 #include "engine/app/HeadlessView.h"
-#include "services/PhoneHooks.h"
+#include "services/PhoneBridge.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -30,7 +30,7 @@ TEST_F(BotBattles, AllEndWithoutAnExceptionAndLeaveNothingBehind) {
     // Caches fill as new units and levels appear, and are full after two turns through the areas.
     constexpr int kWarmUp = 2 * kAreas;
     constexpr double kMegabytesOfSlack = 3;
-    AppHelper::hooks().onFailure = [](const std::string& reason) { ADD_FAILURE() << reason; };
+    subscriptions.add(AppHelper::observerFailure, this, [](const std::string& reason) { ADD_FAILURE() << reason; });
 
     double warm = 0;
     for (int index = 0; index < abuse::scaled(2) && !HasFailure(); ++index) {

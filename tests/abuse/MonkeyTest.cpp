@@ -16,7 +16,7 @@ protected:
     void begin(const support::GameOptions& options = {}) {
         Random::fixSeed(abuse::seed());
         start(options);
-        AppHelper::hooks().onFailure = [](const std::string& reason) { ADD_FAILURE() << reason; };
+        subscriptions.add(AppHelper::observerFailure, this, [](const std::string& reason) { ADD_FAILURE() << reason; });
     }
 
     /// The server's refusals are fatal to the client, so it must never send what will be refused.

@@ -1,9 +1,8 @@
-#include "core/device/AppHelper.h"
 #include "core/runtime/BuildSettings.h"
 #include "core/runtime/JsonHelper.h"
 #include "engine/http/HttpClient.h"
 #include "services/JavaBind.h"
-#include "services/PhoneHooks.h"
+#include "services/PhoneBridge.h"
 #include "services/ads/AdsServiceUnity.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameAnalyticsWrapper.h"
@@ -19,7 +18,7 @@ using testing::ElementsAre;
 
 class Services : public support::EngineTest {
 protected:
-    Services() { connectPhone(); }
+    Services() { registerPhoneNatives(); }
 
     phone::DesktopPhone::Host host() {
         auto host = desktopPhoneHost();
@@ -45,7 +44,6 @@ TEST_F(Services, ACallMustMatchItsJavaMethod) {
     EXPECT_THROW(JavaBind("ShareDialog", "openDialog", "%d").call({1}), phone::NoSuchMethod);
     EXPECT_THROW(JavaBind("ShareDialog", "openDialog", "%s").call({1}), phone::NoSuchMethod);
     EXPECT_THROW(JavaBind("AppActivity", "getAppVersion").callForBool(), phone::NoSuchMethod);
-    EXPECT_EQ(AppHelper::getAppVersion(), "1.8");
 }
 
 TEST_F(Services, ReportsReachThePhoneSortedAndWithoutKeys) {

@@ -1,4 +1,3 @@
-#include "core/device/AppHelper.h"
 #include "core/device/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
@@ -51,10 +50,10 @@ TEST_F(Resources, AStoppedOrFinishedEffectFreesItsPlaceExactlyOnce) {
     EXPECT_NE(play(), -1);
     EXPECT_EQ(play(), -1);
     pass(1.2f);
-    AppHelper::soundDisable();
+    audio.soundEnabled(false);
     const int muted = play();
     EXPECT_EQ(director().audio().getVolume(muted), 0);
-    AppHelper::soundEnable();
+    audio.soundEnabled(true);
     EXPECT_EQ(director().audio().getVolume(muted), 0.8f);
 }
 

@@ -1,6 +1,6 @@
 #include "Studio.h"
 
-#include "core/device/DeviceHooks.h"
+#include "core/runtime/Conversions.h"
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
 #include "engine/files/Files.h"
@@ -49,7 +49,7 @@ Studio::Studio(Size size, Rgb backdrop) : _size(size), _backdrop(backdrop) {
     director.setView(openWindow({.title = "contact sheet", .size = size, .offscreen = true}));
     director.setDesignSize(size);
     director.files().setSearchPaths({"quarvel", "core/atlases", "core/textures", "core", ""});
-    connectDevice();
+    setScreenSizeProvider([] { return Director::shared().getDesignSize(); });
 
     const auto paper = Sprite::fromFile("square.png");
     paper->setColor(backdrop);

@@ -3,6 +3,7 @@
 #include "app/client/BaseController.h"
 #include "app/client/DeviceClock.h"
 #include "app/client/Model.h"
+#include "app/launch/ConnectFloors.h"
 #include "app/launch/LoaderScene.h"
 #include "app/launch/Registration.h"
 #include "core/device/AppHelper.h"
@@ -49,8 +50,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     registration();
     gameSpecificRegistration();
     xmlLoader::macros::set("PLATFORM_ANDROID", "yes");
-    AudioEngine::callback_isMusicEnabled(AppHelper::isMusicEnabled);
-    AudioEngine::callback_isSoundEnabled(AppHelper::isSoundEnabled);
     // The first layouts already use its command words.
     BaseController::shared();
     launch();

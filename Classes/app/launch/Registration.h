@@ -5,6 +5,3 @@ void registration();
 
 /// The place for a game that is built on this one to book further types, after the shared ones.
 inline void gameSpecificRegistration() {}
-
-/// Fills in the calls that the lower floors make upwards.
-void connectFloors();

@@ -31,8 +31,7 @@ void AppHelper::exit() {
 }
 
 void AppHelper::reportFailure(const std::string& reason) {
-    if (hooks().onFailure)
-        hooks().onFailure(reason);
+    observerFailure.notify(reason);
 }
 
 void AppHelper::openStorePage() {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/runtime/Observer.h"
+
 #include <functional>
 #include <string>
 
 /// What the screens ask of the application as a whole.
 class AppHelper {
 public:
-    /// The calls that go up the floors. Whoever builds that floor fills its entry; an empty one does nothing.
+    /// The calls that go up the floors; `connectFloors()` in app/launch fills them. An empty one does nothing.
     struct Hooks {
         std::function<void()> restart;
-        std::function<void(const std::string& reason)> onFailure;
         std::function<void(bool)> switchMusic;
         std::function<void(bool)> switchSound;
         std::function<bool()> hasInternetConnection;
@@ -20,8 +21,9 @@ public:
     /// Starts again from the loader scene, within this process.
     static void restart();
     static void exit();
-    /// For a failure that the game survives and a scripted run must not.
+    /// For a failure that the game survives and a scripted run must not; it tells `observerFailure`.
     static void reportFailure(const std::string& reason);
+    static inline Observer<void(const std::string& reason)> observerFailure;
     static void openStorePage();
 
     static std::string getPlatformName() { return "android"; }

@@ -1,6 +1,5 @@
 #include "toolkit/resources/AudioEngine.h"
 
-#include "core/device/AppHelper.h"
 #include "core/runtime/XmlAccessors.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
@@ -43,8 +42,6 @@ void AudioEngine::onCreate() {
     soundEnabled(isSoundEnabled());
     musicEnabled(isMusicEnabled());
     loadSoundsProperties();
-    AppHelper::hooks().switchSound = [this](bool on) { soundEnabled(on); };
-    AppHelper::hooks().switchMusic = [this](bool on) { musicEnabled(on); };
 }
 
 int AudioEngine::playEffect(const std::string& name, bool loop, float volumeFactor) {

@@ -62,7 +62,7 @@ void AutoActionHelper::setActive(bool active) {
         if (_active)
             fail(reason);
     };
-    AppHelper::hooks().onFailure = failWhileActive;
+    AppHelper::observerFailure.add(&_active, failWhileActive);
     MODEL().observerError.add(&_active, [=] { failWhileActive("an error reached the client"); });
 }
 

@@ -4,7 +4,7 @@
 #include "app/client/UpdateManager.h"
 #include "core/device/AppHelper.h"
 #include "core/runtime/BuildSettings.h"
-#include "services/PhoneHooks.h"
+#include "services/PhoneBridge.h"
 #include "services/ServiceLocator.h"
 #include "services/ads/AdsServiceUnity.h"
 #include "services/social/SocialServiceFacebook.h"
@@ -24,7 +24,7 @@ phone::DesktopPhone::Host hostLoggingTo(std::string& log) {
 } // namespace
 
 PhoneTest::PhoneTest() : phone(hostLoggingTo(phoneLog)) {
-    connectPhone();
+    registerPhoneNatives();
 }
 
 PhoneTest::~PhoneTest() {

@@ -1,8 +1,8 @@
 #include "support/toolkit/ToolkitTest.h"
 
 #include "core/device/AppHelper.h"
-#include "core/device/DeviceHooks.h"
 #include "core/device/UserData.h"
+#include "core/runtime/Conversions.h"
 #include "engine/files/Files.h"
 #include "toolkit/layout/FrameLists.h"
 #include "toolkit/resources/SpineCache.h"
@@ -18,7 +18,7 @@ ToolkitTest::ToolkitTest() {
     paths.emplace_back();
     director().files().setSearchPaths(paths);
 
-    connectDevice();
+    setScreenSizeProvider([] { return director().getDesignSize(); });
     if (mlUserData::getInstance())
         UserData::shared().open();
     AppHelper::forgetCachedAccount();

@@ -1,11 +1,9 @@
-#include "services/PhoneHooks.h"
+#include "services/PhoneBridge.h"
 
-#include "core/device/AppHelper.h"
 #include "core/runtime/BuildSettings.h"
 #include "core/runtime/Log.h"
 #include "engine/app/Director.h"
 #include "model/general/DataParams.h"
-#include "services/JavaBind.h"
 #include "services/ads/AdsServiceUnity.h"
 #include "services/analytics/Analytics.h"
 #include "services/notifications/RemoteNotificationService.h"
@@ -21,15 +19,11 @@ void runLater(float seconds, std::function<void()> function) {
 
 } // namespace
 
-void connectPhone() {
+void registerPhoneNatives() {
     AdsServiceUnity::registerNatives();
     Analytics::registerNatives();
     RemoteNotificationService::registerNatives();
     SocialServiceFacebook::registerNatives();
-    AppHelper::hooks().hasInternetConnection = [] {
-        return JavaBind("AppActivity", "hasInternetConnection").callForBool();
-    };
-    AppHelper::hooks().getAppVersion = [] { return JavaBind("AppActivity", "getAppVersion").callForText(); };
 }
 
 phone::DesktopPhone::Host desktopPhoneHost() {
