@@ -11,7 +11,7 @@ protected:
 
     template <class Signature>
     void listen(Observer<Signature>& observer, const std::string& word) {
-        observer.add(this, [this, word](auto&&...) { heard += word + " "; });
+        subscriptions.add(observer, this, [this, word](auto&&...) { heard += word + " "; });
     }
 
     static void apply(zr::CommandBase& answer) {
