@@ -39,10 +39,7 @@ struct Player {
 
 class RealTimeLogicTest : public support::ToolkitTest {
 protected:
-    ~RealTimeLogicTest() override {
-        AppArguments::inst = {};
-        zr::RealTimeLogic::timeouts = {};
-    }
+    ~RealTimeLogicTest() override { zr::RealTimeLogic::timeouts = {}; }
 
     Player& arrive(std::uint16_t port, int area = 3, int friendId = -1) {
         Player& player = players.emplace_back(port, area, friendId);

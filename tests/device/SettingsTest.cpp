@@ -3,6 +3,7 @@
 #include "core/device/NodeHelpers.h"
 #include "core/device/UserData.h"
 #include "core/runtime/AppArguments.h"
+#include "support/base/Kept.h"
 #include "support/engine/EngineTest.h"
 
 #include <filesystem>
@@ -38,12 +39,12 @@ TEST_F(Device, OnlyAWholeFileOfThisDeviceOrOfNoneIsUsed) {
 
 TEST_F(Device, AUserFolderHasAnAccountOfItsOwn) {
     AppHelper::setUserId(42);
+    const support::Kept commandLine(AppArguments::inst);
     AppArguments::inst.parse(3, std::array{"", "-user_folder", "guest"}.data());
     EXPECT_EQ(FileSystemUtils::getWritablePath(), folder.path() + "ostravane/guest/");
     UserData::shared().open();
     AppHelper::forgetCachedAccount();
     EXPECT_EQ(AppHelper::getUserId(), 0);
-    AppArguments::inst = {};
 }
 
 TEST_F(Device, ARouteIsWalkedAtOneSpeed) {

@@ -1,12 +1,14 @@
 #include "core/device/AppHelper.h"
 #include "core/runtime/AppArguments.h"
 #include "engine/audio/Audio.h"
+#include "support/base/Kept.h"
 #include "support/launch/GameTest.h"
 #include "toolkit/resources/AudioEngine.h"
 
 namespace {
 
 TEST(ApplicationMode, ComesFromTheExactWord) {
+    const support::Kept commandLine(AppArguments::inst);
     const std::pair<const char*, AppMode> cases[] = {{"editor", AppMode::editor},
                                                      {"autotest", AppMode::autotest},
                                                      {"Editor", AppMode::normal},

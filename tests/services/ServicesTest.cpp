@@ -10,6 +10,7 @@
 #include "services/notifications/RemoteNotificationService.h"
 #include "services/social/ShareDialog.h"
 #include "services/social/SocialServiceFacebook.h"
+#include "support/base/Kept.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -34,6 +35,7 @@ protected:
     std::vector<std::string> log;
     std::string heard;
     phone::DesktopPhone phone{host()};
+    support::Kept<BuildSettings> builtWith{BuildSettings::shared()};
 };
 
 TEST_F(Services, ACallMustMatchItsJavaMethod) {

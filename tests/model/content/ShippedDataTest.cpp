@@ -16,7 +16,7 @@ Files shippedFiles() {
 }
 
 content::Problems check(Files files) {
-    zr::DataStorage::shared().with_fields([](auto&... maps) { (maps.clear(), ...); });
+    support::forgetGameData();
     const std::string data = files.extract("data.xml").mapped();
     return content::checkContent(data, files);
 }

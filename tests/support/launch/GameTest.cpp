@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "model/framework/Factory.h"
 #include "model/player/AccountMessages.h"
+#include "support/model/GameData.h"
 #include "tutorial/TutorialHelper.h"
 
 namespace support {
@@ -53,8 +54,10 @@ void GameTest::launch(const GameOptions& options) {
         TutorialProgress::markComplete(TutorialProgress::kDefault);
         TutorialProgress::markComplete(TutorialProgress::kChests);
     }
-    // The controller and its model outlive the previous test's director and settings.
+    // The controller and its model outlive the previous test's director and settings. The application reads the game
+    // data as at a fresh start, and fails as then on a bad file.
     MODEL().user.reset();
+    forgetGameData();
     application.emplace().applicationDidFinishLaunching();
     controller().clear();
     director().step(0);

@@ -35,7 +35,6 @@ ToolkitTest::~ToolkitTest() {
     xmlLoader::macros::clear();
     xmlLoader::forgetAnimations();
     SpineCache::shared().cleanup();
-    BuildSettings::shared() = _builtWith;
 }
 
 IntrusivePtr<engine::Node> ToolkitTest::build(const std::string& layout) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/runtime/AppArguments.h"
 #include "core/runtime/BuildSettings.h"
+#include "support/base/Kept.h"
 #include "support/engine/EngineTest.h"
 #include "toolkit/layout/Diagnostics.h"
 #include "toolkit/layout/xmlLoader.h"
@@ -8,8 +10,9 @@
 
 namespace support {
 
-/// The engine with the game's search paths, fresh settings, the build's settings as built and empty caches. Every
-/// mistake that the layout loader notices fails the test, unless `tolerateMistakes` was called.
+/// The engine with the game's search paths, fresh settings and empty caches; the build's settings and the command line
+/// are put back at the end. Every mistake that the layout loader notices fails the test, unless `tolerateMistakes` was
+/// called.
 class ToolkitTest : public EngineTest {
 public:
     /// Builds a layout from its text; `show` also adds it to the scene.
@@ -43,8 +46,8 @@ protected:
     ~ToolkitTest() override;
 
 private:
-    /// Put back at the end, for the next test in the process.
-    const BuildSettings _builtWith = BuildSettings::shared();
+    Kept<BuildSettings> _builtWith{BuildSettings::shared()};
+    Kept<AppArguments> _commandLine{AppArguments::inst};
     bool _tolerant = false;
 };
 
