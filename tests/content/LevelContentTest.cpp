@@ -1,4 +1,7 @@
 #include "scenes/battle/FieldGeometry.h"
+#include "scenes/battle/UnitPicking.h"
+#include "scenes/battle/components/ComponentBarracks.h"
+#include "scenes/battle/components/ComponentController.h"
 #include "scenes/battle/viewes/Camp.h"
 #include "scenes/battle/viewes/TurretSlotView.h"
 #include "support/battle/BattleTest.h"
@@ -24,6 +27,20 @@ protected:
         }
     }
 
+    /// With the player's camp on the left and, where the area lets it be, on the right.
+    void forEachVariantAndSide(const std::function<void()>& check) {
+        std::vector<Side> lefts{Side::player};
+        if (ClientTest::record<zr::DataAreaInfo>(toStr(GetParam()))->can_switch_side)
+            lefts.push_back(Side::opponent);
+        for (int variant = 0; variant < countVariants(); ++variant) {
+            for (const Side left : lefts) {
+                SCOPED_TRACE("variant " + std::to_string(variant) + ", " + toStr(left) + " on the left");
+                start(configureAgainstBot(GetParam(), variant, left));
+                check();
+            }
+        }
+    }
+
     /// The length of the way on foot; infinite without one.
     float walk(Vec2 from, Vec2 to) const {
         const auto path = model()._map.buildPath(from, to);
@@ -34,6 +51,43 @@ protected:
     }
 
     Vec2 campOf(Side side) const { return model().getCamp(side)->getPosition(); }
+
+    /// The player's first.
+    Unit& barracks() const {
+        const auto all = unitsNamed("turret_barracks", Side::player);
+        EXPECT_FALSE(all.empty());
+        return *all.at(0);
+    }
+
+    /// Whether a tap somewhere on that rectangle of the world would select a squad.
+    bool isTapTakenBySquad(const engine::Transform& toWorld, engine::Rect area) const {
+        constexpr int kSteps = 10;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                const Vec2 local = area.origin + Vec2(area.size.width * i, area.size.height * j) / kSteps;
+                if (pickNearestSquad(model(), toWorld.apply(local)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    /// What a tap on a free slot or on the barracks' body would select in place of its menu.
+    void expectBuildingsTappable() const {
+        EXPECT_FALSE(isTapTakenBySquad({}, selectBoxOf(barracks()))) << "a tap on the barracks";
+        for (const auto& slot : model()._turretSlots) {
+            if (slot->getSide() == Side::player && slot->isActive()) {
+                EXPECT_FALSE(isTapTakenBySquad(slot->getNodeToParentTransform(), {{}, slot->getContentSize()}))
+                    << "a tap on the slot at " << testing::PrintToString(slot->getPosition());
+            }
+        }
+    }
+
+    bool isIdle(int squadId) const {
+        return std::ranges::all_of(model().getSquad(squadId), [](const auto& member) {
+            return member->getComponentController()->getState() == ComponentController::State::idle;
+        });
+    }
 
     /// In the order of their ids.
     std::vector<std::string> unitsOf(Side side) const {
@@ -90,14 +144,36 @@ TEST_P(LevelContentTest, EverythingStandsOnOpenGroundThatBothSidesCanReach) {
             EXPECT_TRUE(!unit->getComponentHealth() ||
                         healthOf(*unit) * unit->getData()->veteran_health_increase < 32768);
         }
-        constexpr Vec2 kBarracksDoor(0, -125);
+        // Where a barracks built on any slot would put its recruits.
+        const Vec2 door = barracks().findComponent<ComponentBarracks>()->getOffset();
         for (const auto& slot : model()._turretSlots)
-            places.push_back(slot->getPosition() + kBarracksDoor);
+            places.push_back(slot->getPosition() + door);
 
         for (const Vec2 place : places) {
             EXPECT_FALSE(isInLevelBlock(place)) << testing::PrintToString(place);
             for (const Side side : {Side::player, Side::opponent})
                 EXPECT_LT(walk(campOf(side), place), 5000) << testing::PrintToString(place);
+        }
+    });
+}
+
+TEST_P(LevelContentTest, RecruitsLeftWhereTheyMusterKeepTheSlotsAndTheBarracksTappable) {
+    forEachVariantAndSide([&] {
+        expectBuildingsTappable();
+        Unit& door = barracks();
+        // As many as the largest army of a contested area; they fill the first round of places about the door.
+        constexpr int kMostLeftStanding = 8;
+        for (int recruits = 0; recruits < kMostLeftStanding &&
+                               model().getFreeLeadershipPoints(Side::player) >= record("soldier_gunner")->leadership;
+             ++recruits) {
+            battle().requestRecruitUnit(Side::player, &door, "soldier_gunner");
+            const int squad = model()._recruitTimers.at(door.getID()).squadId;
+            ASSERT_TRUE(stepUntil([&] { return model().hasSquad(squad) && isIdle(squad); }, 30));
+            SCOPED_TRACE(testing::Message()
+                         << "recruit at " << testing::PrintToString(battle().getSquadPosition(squad)));
+            for (const auto& member : model().getSquad(squad))
+                EXPECT_FALSE(isInLevelBlock(member->getPosition())) << testing::PrintToString(member->getPosition());
+            expectBuildingsTappable();
         }
     });
 }

@@ -165,7 +165,7 @@ void BattleInterface::narrowSelection(Vec2 point, bool doubleTap) {
     if (doubleTap || _selectionMarkers.size() < 2)
         return;
     unselectSquads();
-    if (Unit* member = pickSquadMember(model(), point)) {
+    if (Unit* member = pickNearestMember(model(), point)) {
         selectSquad(member->getSquadId());
         showRadius(member);
     }

@@ -17,24 +17,19 @@ namespace {
 /// A finger is blunt: this close to a unit's feet it hits, even outside the select box.
 constexpr float kFingerReach = 70;
 
-engine::Rect selectBoxOf(const Unit& unit) {
-    const engine::Node& box = *unit.getComponentNode()->getSelectNode();
-    const engine::Size size = box.getContentSize();
-    return {unit.getPosition() - Vec2(size.width * box.getAnchor().x, size.height * box.getAnchor().y), size};
-}
-
 template <class T, class Matches>
 T* firstOf(const std::vector<IntrusivePtr<T>>& nodes, const Matches& matches) {
     const auto found = std::ranges::find_if(nodes, [&](const IntrusivePtr<T>& node) { return matches(*node); });
     return found == nodes.end() ? nullptr : found->get();
 }
 
-Unit* pickMember(const BattleModel::Squad& squad, Vec2 point) {
-    return firstOf(squad,
-                   [&](const Unit& unit) { return unit.getComponentController() && canSelectUnit(unit, true, point); });
-}
-
 } // namespace
+
+engine::Rect selectBoxOf(const Unit& unit) {
+    const engine::Node& box = *unit.getComponentNode()->getSelectNode();
+    const engine::Size size = box.getContentSize();
+    return {unit.getPosition() - Vec2(size.width * box.getAnchor().x, size.height * box.getAnchor().y), size};
+}
 
 bool canSelectUnit(const Unit& unit, bool mobile, Vec2 point, float* distance) {
     if (distance)
@@ -47,25 +42,26 @@ bool canSelectUnit(const Unit& unit, bool mobile, Vec2 point, float* distance) {
            unit.getPosition().distanceSquared(point) <= kFingerReach * kFingerReach;
 }
 
-std::optional<int> pickNearestSquad(const BattleModel& model, Vec2 point) {
-    std::optional<int> nearest;
+Unit* pickNearestMember(const BattleModel& model, Vec2 point) {
+    Unit* nearest = nullptr;
     float least = std::numeric_limits<float>::max();
     for (const auto& [id, squad] : model.getSquads()) {
-        const Unit* member = pickMember(squad, point);
-        if (member && member->getPosition().distance(point) < least) {
-            least = member->getPosition().distance(point);
-            nearest = id;
+        for (const auto& member : squad) {
+            float distance = 0;
+            if (member->getComponentController() && canSelectUnit(*member, true, point, &distance) &&
+                distance < least) {
+                least = distance;
+                nearest = member.get();
+            }
         }
     }
     return nearest;
 }
 
-Unit* pickSquadMember(const BattleModel& model, Vec2 point) {
-    for (const auto& [id, squad] : model.getSquads()) {
-        if (Unit* member = pickMember(squad, point))
-            return member;
-    }
-    return nullptr;
+std::optional<int> pickNearestSquad(const BattleModel& model, Vec2 point) {
+    if (const Unit* member = pickNearestMember(model, point))
+        return member->getSquadId();
+    return std::nullopt;
 }
 
 Unit* pickStructure(const BattleModel& model, Vec2 point) {

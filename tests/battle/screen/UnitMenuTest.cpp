@@ -6,6 +6,8 @@
 
 namespace {
 
+using support::IsNear;
+
 class UnitMenu : public support::BattleSceneTest {
 protected:
     static void open(Vec2 building) {
@@ -18,7 +20,28 @@ protected:
         return countShown("menu_unit") > 0;
     }
 
+    /// In the middle of area 1, where nothing stands.
+    static constexpr Vec2 kLake{1600, 900};
+
     TurretSlotView* barracksSlot() const { return model()._turretSlots.front().get(); }
+
+    /// Where the menu that is shown stands on the screen.
+    static Vec2 shownMenu() {
+        Vec2 at(-1, -1);
+        scene().forEachInDrawOrder([&](engine::Node& node) {
+            if (node.getName() == "menu_unit" && node.isShown())
+                at = node.toWorldSpace({});
+        });
+        return at;
+    }
+
+    /// With the camera on it, clear of the widgets.
+    static void tapInView(Vec2 point) {
+        world().centerCamera(point, 0);
+        step();
+        tapField(point);
+        pass(0.3f);
+    }
 };
 
 TEST_F(UnitMenu, RecruitsOnlyWhatThePlayerCanPay) {
@@ -122,6 +145,46 @@ TEST_F(UnitMenu, LeavesEveryRecruitAtTheDoorFreeToBeDraggedAway) {
         const std::size_t sent = battle().sentOf<zr::CommandMoveSquads>().size();
         drag(onScreen(recruit), onScreen(recruit + Vec2(500, 0)));
         EXPECT_EQ(battle().sentOf<zr::CommandMoveSquads>().size(), sent + 1);
+    }
+}
+
+TEST_F(UnitMenu, OnEitherSideRecruitsLeaveTheBarracksAndTheFreeSlotsToTheirTaps) {
+    // The third takes the place that lies nearest to the barracks.
+    constexpr int kRecruits = 3;
+    for (const Side left : {Side::player, Side::opponent}) {
+        SCOPED_TRACE(toStr(left) + " on the left");
+        start(configureAgainstBot(1, 0, left));
+        const Unit& barracks = *unitsNamed("turret_barracks", Side::player).at(0);
+        const Vec2 body = selectBoxOf(barracks).center();
+        std::vector<int> squads;
+        for (int recruit = 0; recruit < kRecruits; ++recruit) {
+            setEnergy(1000);
+            tapInView(body);
+            tap(find<Button>("button_0"));
+            ASSERT_EQ(model()._recruitTimers.size(), 1u);
+            squads.push_back(model()._recruitTimers.begin()->second.squadId);
+            ASSERT_TRUE(stepUntil([&] { return model().hasSquad(squads.back()); }, 30));
+            pass(3);
+        }
+
+        for (const auto& slot : model()._turretSlots) {
+            if (slot->getSide() != Side::player || !slot->isActive())
+                continue;
+            tapInView(slot->getPosition());
+            EXPECT_THAT(shownMenu(), IsNear(onScreen(slot->getPosition()), 1))
+                << "the menu of the slot at " << testing::PrintToString(slot->getPosition());
+            // Off the buttons of the menu that is open.
+            tapInView(kLake);
+        }
+        tapInView(body);
+        EXPECT_THAT(shownMenu(), IsNear(onScreen(barracks.getPosition()), 1)) << "the barracks' menu";
+        EXPECT_THAT(input().getSelectedSquads(), testing::IsEmpty());
+
+        for (const int squad : squads) {
+            tapInView(member(squad).getPosition());
+            EXPECT_FALSE(isOpen());
+            EXPECT_THAT(input().getSelectedSquads(), testing::ElementsAre(squad));
+        }
     }
 }
 

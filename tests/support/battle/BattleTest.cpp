@@ -36,6 +36,13 @@ IntrusivePtr<zr::AreaConfiguration> BattleTest::configure(int area, bool master,
     return configuration;
 }
 
+IntrusivePtr<zr::AreaConfiguration> BattleTest::configureAgainstBot(int area, int variant, Side left) {
+    auto configuration = configure(area, true, variant);
+    configuration->left_side = toStr(left);
+    configuration->right_side = toStr(oppositionOf(left));
+    return configuration;
+}
+
 void BattleTest::writeLevel(int area, std::string_view level) const {
     folder.write(zr::DataStorage::shared().get<zr::DataAreaInfo>(toStr(area))->pathToXml, level);
 }

@@ -68,6 +68,8 @@ public:
 
     /// The master has the left side, as online.
     static IntrusivePtr<zr::AreaConfiguration> configure(int area, bool master = true, int variant = 0);
+    /// Against a bot, whose player is the master on either side.
+    static IntrusivePtr<zr::AreaConfiguration> configureAgainstBot(int area, int variant, Side left);
 
     /// Makes `level` the text of that area's level file.
     void writeLevel(int area, std::string_view level) const;
