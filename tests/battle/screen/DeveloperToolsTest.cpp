@@ -2,12 +2,14 @@
 #include "core/runtime/Md5.h"
 #include "engine/widgets/TextField.h"
 #include "model/rewards/RewardKinds.h"
+#include "scenes/battle/components/ComponentAnimationController.h"
 #include "scenes/battle/developer/CheatWidget.h"
 #include "scenes/battle/developer/EditorScene.h"
 #include "scenes/battle/developer/EditorUnits.h"
 #include "support/base/CapturedLog.h"
 #include "support/battle/BattleSceneTest.h"
 #include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/widgets/SpineNode.h"
 
 namespace {
 
@@ -115,6 +117,26 @@ TEST_F(UnitViewer, PutsEveryUnitThroughEveryState) {
             tap(find(button));
             pass(0.5f);
         }
+    }
+}
+
+TEST_F(UnitViewer, ItsButtonsChangeThePictureInAnyOrder) {
+    writeLevel(0, kEmptyLevel);
+    run(engine::make<EditorScene>());
+    auto& viewer = find<EditorUnits>("editor_units");
+    viewer.setUnit("soldier_gunner");
+    const auto shownClip = [&] {
+        return viewer.getUnit()->getComponentAnimation()->getCurrentSkinNode()->getCurrentAnimationName();
+    };
+    const std::pair<const char*, const char*> presses[] = {
+        {"button_death", "death"}, {"button_idle", "idle"},   {"button_death", "death"},
+        {"button_move", "move"},   {"button_death", "death"}, {"button_attack", "attack"},
+    };
+    for (const auto& [button, clip] : presses) {
+        SCOPED_TRACE(button);
+        tap(find(button));
+        pass(0.5f);
+        EXPECT_THAT(shownClip(), testing::HasSubstr(clip));
     }
 }
 

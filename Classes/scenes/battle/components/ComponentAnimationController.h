@@ -12,6 +12,8 @@ class ComponentAnimationController : public UnitComponent {
 public:
     /// From now on the picture keeps whatever it is playing.
     void lock() { _locked = true; }
+    /// Plays the death of a unit that lives on, so that later events still change the picture.
+    void showDeath() { runDeath(); }
     /// The first visible skeleton, if any.
     SpineNode* getCurrentSkinNode() const;
 

@@ -140,7 +140,7 @@ void EditorUnits::idle() {
 void EditorUnits::death() {
     idle();
     if (const auto& animation = _unit->getComponentAnimation())
-        animation->dispatch(ComponentEvent::unit_death);
+        animation->showDeath();
 }
 
 void EditorUnits::attack() {
