@@ -209,7 +209,7 @@ void BattleLayer::centerCamera(Vec2 point, float duration) {
 }
 
 void BattleLayer::moveCamera(Vec2 delta) {
-    _scroll->setScrollPosition(_scroll->getPosition() + delta);
+    _scroll->setScrollPosition(_scroll->getScrollPosition() + delta);
 }
 
 void BattleLayer::fixCamera(bool fixed) {

@@ -71,6 +71,16 @@ TEST_F(World, SmallestMapFillsTheWidestScreen) {
     EXPECT_GE(onScreen(world().getWorldSize().toVec2()).x, 2399.5f);
 }
 
+TEST_F(World, ACameraMoveInTheFrameOfAJumpGoesOnFromTheJump) {
+    start(0);
+    const Vec2 middle = world().getWorldSize().toVec2() / 2;
+    const Vec2 nudge(-100, 40);
+    world().centerCamera(middle, 0);
+    world().moveCamera(nudge);
+    step();
+    EXPECT_THAT(onScreen(middle), support::IsNear(director().getDesignSize().toVec2() / 2 + nudge, 0.5f));
+}
+
 TEST_F(World, ArrowPointsToTheEnemyCampUntilItIsInSight) {
     start(0);
     const engine::Node& arrow = find("goal_arrow");
