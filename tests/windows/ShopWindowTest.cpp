@@ -1,4 +1,5 @@
 #include "core/device/UserData.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/launch/GameTest.h"
 #include "windows/shop/OfferOfTheDay.h"
 #include "windows/shop/ShopLayer.h"
@@ -86,6 +87,25 @@ TEST_F(ShopWindow, ItMayGoDuringAVideo) {
     lookUp("shop_layer")->removeFromParent();
     pass(3);
     EXPECT_FALSE(lookUp("spinner_big"));
+}
+
+TEST_F(ShopWindow, ScrollsToAnItemAtOneSpeed) {
+    scrollTo("gold");
+    auto& row = dynamic_cast<engine::ScrollView&>(*lookUp("content"));
+    float at = row.getInnerPosition().x;
+    find<ShopLayer>("shop_layer").scrollToItem(row.getChildren().front()->getName());
+    std::vector<float> steps;
+    for (int frame = 0; frame < 600; ++frame) {
+        step();
+        const float last = std::exchange(at, row.getInnerPosition().x);
+        if (at == last)
+            break;
+        steps.push_back(at - last);
+    }
+    // The last frame may end the glide part of the way.
+    ASSERT_GE(steps.size(), 4u);
+    steps.pop_back();
+    EXPECT_THAT(steps, testing::Each(testing::FloatNear(steps.front(), std::abs(steps.front()) * 0.01f)));
 }
 
 TEST_F(ShopWindow, AProductWithoutAnItemIsSkipped) {

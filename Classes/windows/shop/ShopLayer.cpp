@@ -120,7 +120,8 @@ void ShopLayer::scrollToItem(const std::string& prefix) {
     const float x = (*item)->getPosition().x;
     const float travel = _row->getInnerSize().width - _row->getContentSize().width;
     _row->scrollToPercent({travel > 0 ? x / travel * 100 : 0, 0},
-                          std::abs(x - _row->getInnerPosition().x) / kScrollPointsPerSecond);
+                          std::abs(x - _row->getInnerPosition().x) / kScrollPointsPerSecond,
+                          engine::ScrollView::Easing::None);
 }
 
 void ShopLayer::purchaseNonInappProduct(const std::string& name) {

@@ -60,18 +60,18 @@ void ScrollView::setContentSize(Size size) {
     setInnerSize(getInnerSize());
 }
 
-void ScrollView::scrollToPercent(Vec2 percent, float duration) {
+void ScrollView::scrollToPercent(Vec2 percent, float duration, Easing easing) {
     const Vec2 slack = getContentSize().toVec2() - getInnerSize().toVec2();
     const Vec2 goal(slack.x * percent.x / 100, slack.y * (1 - percent.y / 100));
     if (std::isfinite(goal.x + goal.y))
-        glideTo(getInnerPosition() + alongAxes(goal - getInnerPosition()), duration);
+        glideTo(getInnerPosition() + alongAxes(goal - getInnerPosition()), duration, easing);
 }
 
-void ScrollView::glideTo(Vec2 position, float duration) {
+void ScrollView::glideTo(Vec2 position, float duration, Easing easing) {
     _velocity = {};
     _glide.reset();
     if (duration > 0)
-        _glide = {getInnerPosition(), withinLimits(position), duration, 0};
+        _glide = {getInnerPosition(), withinLimits(position), duration, 0, easing};
     else
         setInnerPosition(withinLimits(position));
 }
@@ -88,7 +88,7 @@ void ScrollView::update(float dt) {
         _velocity = (std::exchange(_draggedThisFrame, {}) / dt).lerp(_velocity, std::exp(-kVelocityMemory * dt));
     } else if (_glide) {
         const float left = std::max(0.f, 1 - (_glide->elapsed += dt) / _glide->duration);
-        setInnerPosition(_glide->to.lerp(_glide->from, left * left * left));
+        setInnerPosition(_glide->to.lerp(_glide->from, _glide->easing == Easing::Out ? left * left * left : left));
         if (left == 0)
             _glide.reset();
     } else {

@@ -28,8 +28,11 @@ public:
     /// Never less than the view's size. What is at the top left of the view stays there.
     void setInnerSize(Size size);
 
+    /// How a glide moves: slowing down towards its end, or at one speed all the way.
+    enum class Easing { Out, None };
+
     /// 0 is the left or top end, 100 the other; more or less is clamped. An axis that does not scroll is ignored.
-    void scrollToPercent(Vec2 percent, float duration);
+    void scrollToPercent(Vec2 percent, float duration, Easing easing = Easing::Out);
 
     Type getLayoutType() const override { return _inner->getLayoutType(); }
     void setLayoutType(Type type) override { _inner->setLayoutType(type); }
@@ -56,13 +59,14 @@ protected:
     /// The finger has gone, leaving the container with that velocity in points a second.
     virtual void onReleased(Vec2 velocity);
     virtual void onWheel(float amount);
-    /// Moves the container there, easing out; the position is kept within the limits.
-    void glideTo(Vec2 position, float duration);
+    /// Moves the container there; the position is kept within the limits.
+    void glideTo(Vec2 position, float duration, Easing easing = Easing::Out);
 
 private:
     struct Glide {
         Vec2 from, to;
         float duration, elapsed;
+        Easing easing;
     };
 
     void track(TouchPhase phase, Widget& sender, Touch& touch);
