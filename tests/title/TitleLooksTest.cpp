@@ -1,19 +1,10 @@
 #include "support/launch/GameTest.h"
+#include "support/launch/Looks.h"
 #include "windows/rateus/WindowRateUs.h"
 
 namespace {
 
-struct Look {
-    const char* name;
-    engine::Size pixels;
-    const char* language;
-};
-
-void PrintTo(const Look& look, std::ostream* out) {
-    *out << look.name;
-}
-
-class TitleLooks : public support::GameTest, public testing::WithParamInterface<Look> {
+class TitleLooks : public support::GameTest, public testing::WithParamInterface<support::Look> {
 protected:
     static void shoot(const std::string& screen) { saveScreenshot(screen + "_" + GetParam().name); }
 
@@ -63,7 +54,7 @@ TEST_P(TitleLooks, EveryControlIsOnTheScreenAndClearOfTheOthers) {
     }
     press("new_turret_gun");
     shoot("title");
-    if (std::string_view(GetParam().language) == "ru") {
+    if (GetParam().isRussian()) {
         const std::string duration = textOf("chests/2/state_locked/time");
         EXPECT_EQ(duration.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << duration;
     }
@@ -76,8 +67,6 @@ TEST_P(TitleLooks, EveryControlIsOnTheScreenAndClearOfTheOthers) {
     shoot("rate_us");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TitleLooks,
-                         testing::Values(Look{"16x9_en", {1920, 1080}, "en"}, Look{"4x3_ru", {1024, 768}, "ru"},
-                                         Look{"20x9_ru", {1600, 720}, "ru"}));
+INSTANTIATE_TEST_SUITE_P(Screens, TitleLooks, testing::ValuesIn(support::everyLook()), support::lookName);
 
 } // namespace

@@ -10,7 +10,9 @@ TEST_F(Achievements, AReachedLevelIsClaimedAndTheNextTargetShown) {
     cheat("<RequestCheatUnitCardAdd data='hero_gregory' cards='6'/>");
     cheat("<RequestCheatAddResource resource='gold' count='10'/>");
     press("bt_achievements");
-    EXPECT_EQ(textOf("living_legend/state_not_finished/description"), "Raise a hero to level 3");
+    // A no-break space keeps the number on the line of its word.
+    EXPECT_EQ(textOf("living_legend/state_not_finished/description"), "Raise a hero to level\u00a0"
+                                                                      "3");
     EXPECT_TRUE(isShown("living_legend/bar/levels_4"));
     EXPECT_FALSE(isShown("living_legend/bar/levels_3") || isShown("living_legend/state_not_finished/claim"));
     press("achievements_layer/header/button_close");
@@ -25,7 +27,8 @@ TEST_F(Achievements, AReachedLevelIsClaimedAndTheNextTargetShown) {
     EXPECT_EQ(textOf("living_legend/state_not_finished/claim/normal/reward/reward_count"), "100");
     press("living_legend/state_not_finished/claim");
     EXPECT_EQ(balance(zr::Resource::gold), 100);
-    EXPECT_EQ(textOf("living_legend/state_not_finished/description"), "Raise a hero to level 6");
+    EXPECT_EQ(textOf("living_legend/state_not_finished/description"), "Raise a hero to level\u00a0"
+                                                                      "6");
     EXPECT_EQ(textOf("living_legend/state_not_finished/reward/reward_count"), "250");
 }
 

@@ -1,21 +1,23 @@
 #include "support/launch/GameTest.h"
+#include "support/launch/Looks.h"
 
 namespace {
 
-struct Look {
-    const char* name;
-    engine::Size pixels;
-    const char* language;
-    bool advanced;
-};
+// Below this share of its size a text reads as smaller than its neighbours.
+constexpr float kLeastShrink = 0.8f;
 
-/// Draws the hero room, the abilities and the achievements; the screenshots are for a person to judge.
-class CollectionLooks : public support::GameTest, public testing::WithParamInterface<Look> {
+/// Draws the hero room, the abilities and the achievements, each of which must lie on the screen with its texts near
+/// their size; the screenshots are for a person to judge. In Russian the player has gone further, with more to show.
+class CollectionLooks : public support::GameTest, public testing::WithParamInterface<support::Look> {
 protected:
     static void look(const std::string& button, const std::string& picture) {
         press(button);
         saveScreenshot(picture + "_" + GetParam().name);
+        EXPECT_THAT(partsOffScreen(scene()), testing::IsEmpty()) << picture;
+        EXPECT_THAT(textsShrunkBelow(scene(), kLeastShrink), testing::IsEmpty()) << picture;
     }
+
+    static bool advanced() { return GetParam().isRussian(); }
 
     static void back() {
         pressKey(engine::KeyCode::Back);
@@ -38,13 +40,13 @@ protected:
 
 TEST_P(CollectionLooks, DrawWithoutAMistake) {
     start({.pixels = GetParam().pixels, .language = GetParam().language, .draws = true});
-    if (GetParam().advanced)
+    if (advanced())
         advance();
 
     look("hero_view", "heroroom");
     look("skill_1/icon", "heroroom_skill");
     press("close_skill");
-    if (GetParam().advanced) {
+    if (advanced()) {
         look("button_reset_skills", "heroroom_reset");
         back();
     }
@@ -53,17 +55,13 @@ TEST_P(CollectionLooks, DrawWithoutAMistake) {
     look("bt_ammo", "abilities");
     look("ability_airstrike/button_info", "abilities_info");
     back();
-    look(GetParam().advanced ? "slot_2/state_locked" : "slot_1/state_locked", "abilities_unlock");
+    look(advanced() ? "slot_2/state_locked" : "slot_1/state_locked", "abilities_unlock");
     back();
     back();
 
     look("bt_achievements", "achievements");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CollectionLooks,
-                         testing::Values(Look{"4x3_ru", {960, 720}, "ru", true},
-                                         Look{"16x9_en", {960, 540}, "en", false},
-                                         Look{"20x9_en", {1200, 540}, "en", true}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, CollectionLooks, testing::ValuesIn(support::everyLook()), support::lookName);
 
 } // namespace

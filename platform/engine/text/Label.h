@@ -36,6 +36,8 @@ public:
     bool hasBitmapFont() const { return _hasBitmapFont; }
     float getFontSize() const { return _fontSize; }
     void setFontSize(float size) { rebreak(_fontSize, size); }
+    /// The font size that the letters are drawn at: less than `getFontSize` when the text had to shrink to fit.
+    float getShownFontSize() const { return _shownSize; }
 
     /// A width or height of 0 follows the text.
     Size getDimensions() const { return _dimensions; }

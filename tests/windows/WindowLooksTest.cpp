@@ -1,0 +1,139 @@
+#include "app/client/transport/RequestManager.h"
+#include "model/Messages.h"
+#include "model/rewards/RewardKinds.h"
+#include "support/launch/GameTest.h"
+#include "support/launch/Looks.h"
+#include "tutorial/TutorialHelper.h"
+
+namespace {
+
+// Below this share of its size a text reads as smaller than its neighbours.
+constexpr float kLeastShrink = 0.8f;
+
+/// Opens every window of the meta-game that the hero room's looks leave out, at every shape of screen and in both
+/// languages. Each must lie on the screen with its texts near their size; the screenshots are for a person to judge.
+class WindowLooks : public support::GameTest, public testing::WithParamInterface<support::Look> {
+protected:
+    static void shoot(const std::string& picture) { saveScreenshot(picture + "_" + GetParam().name); }
+
+    /// Shoots the window and checks that it fits.
+    static void judge(const std::string& window, const std::string& picture) {
+        settle();
+        shoot(picture);
+        const engine::Node& root = waitFor(window);
+        EXPECT_THAT(partsOffScreen(root), testing::IsEmpty()) << picture;
+        EXPECT_THAT(textsShrunkBelow(root, kLeastShrink), testing::IsEmpty()) << picture;
+    }
+
+    static engine::Rect boundsOf(const std::string& name) {
+        const engine::Node& node = waitFor(name);
+        return node.getNodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    }
+
+    static void look(const std::string& button, const std::string& window, const std::string& picture) {
+        press(button);
+        judge(window, picture);
+    }
+
+    static void back() {
+        pressKey(engine::KeyCode::Back);
+        settle();
+    }
+
+    static void fillPurse() {
+        for (const std::string currency : {"gold", "gems", "gear_1", "gear_2", "gear_3"})
+            cheat("<RequestCheatAddResource resource='" + currency + "' count='900'/>");
+    }
+
+    /// A player who calls the player a friend, and may challenge them.
+    void befriend() {
+        _friend = server.registerPlayer();
+        server.ask(_friend, "<RequestChangePlayerName name='Big Bob'/>");
+        server.ask(_friend, "<RequestAddFriend" + aboutMe());
+        cheat("<RequestAddFriend friend_id='" + std::to_string(_friend.id) + "'/>");
+    }
+
+    void getChallenged() {
+        server.ask(_friend, "<RequestFriendlyBattle" + aboutMe());
+        refresh();
+    }
+
+private:
+    static std::string aboutMe() { return " friend_id='" + std::to_string(user().id) + "'/>"; }
+
+    static void refresh() {
+        controller().getRequestManager().send(make_intrusive<zr::RequestStatus>(), Spinner::no);
+        settle();
+    }
+
+    support::ServerProcess::Account _friend;
+};
+
+TEST_P(WindowLooks, EveryWindowLiesOnTheScreenWithItsTextsAtSize) {
+    start({.pixels = GetParam().pixels, .language = GetParam().language, .draws = true});
+    fillPurse();
+
+    look("bt_settings", "settings_layer", "settings");
+    look("button_rename", "dialog_change_player_name", "rename");
+    back();
+    back();
+
+    look("bt_shop", "shop_layer", "shop");
+    back();
+
+    look("bt_technologies", "technology_window", "technologies");
+    // The first row, whose timer stands nearest the columns' headings.
+    press("hollow_points/button");
+    press("button_technology_action");
+    judge("technology_window", "technologies_research");
+    look("forced_march/button", "dialog_technology_info", "technology_info");
+    back();
+    back();
+
+    befriend();
+    look("bt_friends", "window_friends", "friends");
+    back();
+    getChallenged();
+    judge("title_scene", "title_invitation");
+    EXPECT_GT(boundsOf("invitation").minY(), boundsOf("new_units").maxY()) << "the challenge hides the area's units";
+    look("invitation", "dialog_accept_battle", "invitation");
+    back();
+
+    const auto gold = make_intrusive<zr::DataRewardScore>();
+    gold->resource = zr::Resource::gold;
+    gold->range.count = 250;
+    controller().openWindowOpenChest(zr::DataStorage::shared().get<zr::DataChest>("silver"), {gold});
+    pass(2);
+    judge("chest_open_layer", "chest_reward");
+    press("chest_open_layer/next");
+
+    controller().showDialogVideoAdsReward(20);
+    judge("dialog_video_reward", "video_reward");
+    back();
+
+    controller().showMessage("dialog_has_not_gems");
+    judge("message_dialog", "message");
+    press("button_ok");
+
+    controller().onCriticalError("server_are_not_availabled");
+    judge("critical_error", "critical_error");
+}
+
+TEST_P(WindowLooks, TheChestLessonSpeaksBesideTheChestWindow) {
+    start({.pixels = GetParam().pixels, .language = GetParam().language, .draws = true});
+    user().system_chests->slots[0]->put(zr::DataStorage::shared().get<zr::DataChest>("training"));
+    MODEL().observerChestSlotChanged.notify(0);
+    TutorialHelper::shared().launch("chests");
+    waitFor("tutorial_text");
+    settle();
+    shoot("chest_lesson");
+    press("title_layer/chests/3/state_locked");
+    waitFor("dialog_open_chest");
+    settle();
+    shoot("chest_lesson_dialog");
+    EXPECT_FALSE(boundsOf("tutorial_text/speech/pop/back").intersects(boundsOf("dialog_open_chest/window")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowLooks, testing::ValuesIn(support::everyLook()), support::lookName);
+
+} // namespace
