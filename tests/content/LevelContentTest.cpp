@@ -209,13 +209,20 @@ TEST_P(ContestedLevelTest, BothSidesStartAlikeAndAsFarFromThePoints) {
 
 class TrainingLevelTest : public LevelContentTest {};
 
-TEST_P(TrainingLevelTest, OnlyThePlayerRecruitsAndNothingCanBeBuilt) {
+// What the tutorial teaches has to be there: a barracks, one slot to build on and a hero, all the player's.
+TEST_P(TrainingLevelTest, OnlyThePlayerRecruitsBuildsAndLeadsAHero) {
     start(configure(GetParam()));
-    EXPECT_EQ(model()._duration, 0);
     EXPECT_EQ(countVariants(), 1);
     EXPECT_EQ(unitsNamed("turret_barracks", Side::player).size(), 1u);
     EXPECT_TRUE(unitsNamed("turret_barracks", Side::opponent).empty());
-    EXPECT_TRUE(std::ranges::all_of(model()._turretSlots, [](const auto& slot) { return slot->getUnit(); }));
+    const auto empty = [](const auto& slot) { return !slot->getUnit(); };
+    ASSERT_EQ(std::ranges::count_if(model()._turretSlots, empty), 1);
+    EXPECT_EQ(std::ranges::find_if(model()._turretSlots, empty)->get()->getSide(), Side::player);
+    EXPECT_TRUE(model()._heroes.contains(Side::player));
+    EXPECT_FALSE(model()._heroes.contains(Side::opponent));
+    // The clock is there to be pointed at; only a destroyed camp ends the training.
+    EXPECT_GT(model()._duration, 0);
+    EXPECT_EQ(model()._defeatConditions.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Area, LevelContentTest, testing::Range(0, 5));
