@@ -1,3 +1,4 @@
+#include "base/CaseFolding.h"
 #include "base/Format.h"
 #include "base/IntrusivePtr.h"
 #include "base/RefCounted.h"
@@ -70,6 +71,44 @@ TEST(Utf8, ReportsMalformedText) {
         EXPECT_EQ(decodeUtf8(text).front(), kReplacementCharacter);
     }
     EXPECT_FALSE(utf16ToUtf8(std::u16string(1, 0xD800)));
+}
+
+TEST(CaseFolding, GivesTextsEqualButForCaseOneFormInEveryScript) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Player3", "player3"},
+        {"Ёжик Щука", "ёжик щука"},
+        {"ЁЖИК", "ёжик"},
+        {"ΣΊΣΥΦΟΣ", "σίσυφοσ"},
+        {"ς", "σ"},
+        {"Ǆ ǅ", "ǆ ǆ"},
+        {"Łódź", "łódź"},
+        {"Աբ", "աբ"},
+        {"Ა", "ა"},
+        {"Ｑ", "ｑ"},
+        {"\u212A", "k"},
+        {"𐐀", "𐐨"},
+        {"Ꭰ", "Ꭰ"},
+        {"ꭰ", "Ꭰ"},
+        {"ẞ", "ß"},
+        {"STRASSE", "strasse"},
+        {"İ", "İ"},
+        {"語 😀 7_-", "語 😀 7_-"},
+        {"a\xD0", "a\uFFFD"},
+        {"", ""},
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(foldCase(text), folded) << text;
+}
+
+TEST(CaseFolding, FoldsEveryCharacterToOneThatFoldsToItself) {
+    std::u32string every;
+    for (char32_t point = 0; point <= 0x10FFFF; ++point) {
+        if (point < 0xD800 || point >= 0xE000)
+            every += point;
+    }
+    const std::string folded = foldCase(encodeUtf8(every));
+    EXPECT_EQ(utf8Length(folded), every.size());
+    EXPECT_EQ(foldCase(folded), folded);
 }
 
 TEST(Format, HasNoLengthLimit) {

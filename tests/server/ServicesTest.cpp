@@ -97,6 +97,24 @@ TEST_F(Services, PlayersAreFoundByIdNameOrSocialId) {
     EXPECT_THAT(load(kAnn)->system_friends->friends->list, ElementsAre(kBob));
 }
 
+TEST_F(Services, ANameIsFoundInAnyCaseOfAnyScript) {
+    run(kAnn, "<RequestChangePlayerName name='Ёлка Player3'/>");
+    run(kBob, "<RequestChangePlayerName name='Ёжик Щука'/>");
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"player3", {kAnn}}, {"PLAYER3", {kAnn}}, {"ёлка p", {kAnn}}, {"ЁЖИК", {kBob}}, {"ёжик", {kBob}},
+        {"щУкА", {kBob}},    {"ё", {kAnn, kBob}}, {"ежик", {}},       {"player4", {}},
+    };
+    for (const auto& [name, found] : cases) {
+        const auto profiles =
+            ask<ResponseSearchProfiles>(kAnn, std::string("<RequestSearchUser profile_name='") + name + "'/>")
+                ->profiles;
+        std::vector<int> ids;
+        for (const auto& [id, profile] : profiles)
+            ids.push_back(id);
+        EXPECT_EQ(ids, found) << name;
+    }
+}
+
 TEST_F(Services, AnInvitationReachesAFriendUntilItIsAnsweredWithdrawnOrOld) {
     const auto invite = [&] { return ask<ResponseFriendlyBattle>(kAnn, "<RequestFriendlyBattle friend_id='2'/>"); };
     const auto decline = [&] {

@@ -1,5 +1,7 @@
 #include "server/game/services/Services.h"
 
+#include "base/CaseFolding.h"
+
 #include <algorithm>
 #include <span>
 
@@ -20,10 +22,11 @@ std::map<int, IntrusivePtr<zr::UserProfile>> profilesOf(const Visit& visit, std:
     return profiles;
 }
 
-/// Whole names first. Only Latin letters match regardless of case.
+/// Names that hold the text in any case; whole names first.
 std::vector<int> idsByName(const Visit& visit, const std::string& name) {
-    Rows rows = visit.database.select(
-        "SELECT id FROM users WHERE instr(lower(name), lower(?)) ORDER BY length(name), id LIMIT ?", name, kMostFound);
+    Rows rows =
+        visit.database.select("SELECT id FROM users WHERE instr(fold_case(name), ?) ORDER BY length(name), id LIMIT ?",
+                              engine::foldCase(name), kMostFound);
     std::vector<int> ids;
     while (rows.next())
         ids.push_back(rows.integer(0));

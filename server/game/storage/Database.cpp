@@ -1,5 +1,7 @@
 #include "server/game/storage/Database.h"
 
+#include "base/CaseFolding.h"
+
 #include <sqlite3.h>
 
 namespace server {
@@ -27,6 +29,14 @@ constexpr const char* kSchema = R"(
 void check(sqlite3* connection, int result) {
     if (result != SQLITE_OK)
         throw DatabaseError(sqlite3_errmsg(connection));
+}
+
+void foldCase(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const std::string folded = engine::foldCase({text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+    sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 } // namespace
@@ -68,6 +78,11 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
     _connection.reset(connection);
     check(connection, opened);
     sqlite3_busy_timeout(connection, kLockPatienceMs);
+    // SQLite's own lower(), LIKE and NOCASE fold only ASCII. Only queries may call this: in an index, a view or a
+    // trigger it would leave the file unreadable to a connection without it, and stale when the table of cases grows.
+    check(connection,
+          sqlite3_create_function_v2(connection, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                     nullptr, foldCase, nullptr, nullptr, nullptr));
     check(connection, sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr));
 }
 

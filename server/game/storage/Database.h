@@ -36,6 +36,7 @@ private:
 };
 
 /// An SQLite file. Values reach a statement only as parameters, one for each "?". Any failure throws `DatabaseError`.
+/// Statements may call fold_case(text), `engine::foldCase`, to compare texts regardless of case.
 class Database {
 public:
     /// Makes the file and its tables when they are missing.
