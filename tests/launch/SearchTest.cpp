@@ -6,11 +6,13 @@
 #include "engine/http/HttpClient.h"
 #include "model/general/DataParams.h"
 #include "model/matches/MatchMessages.h"
+#include "model/player/AccountMessages.h"
 #include "scenes/battle/BattleScene.h"
 #include "scenes/battle/controllers/BattleControllerOffline.h"
 #include "support/battle/ScriptedPlayer.h"
 #include "support/launch/GameTest.h"
 #include "support/model/Messages.h"
+#include "toolkit/resources/Localization.h"
 
 #include <thread>
 
@@ -22,6 +24,20 @@ protected:
         if (!stepUntil([] { return dynamic_cast<BattleScene*>(&scene()); }, seconds))
             throw std::runtime_error("no battle began, in " + scene().getName());
         return dynamic_cast<BattleControllerOffline&>(*dynamic_cast<BattleScene&>(scene()).getController());
+    }
+
+    /// For what the server and the relay decide by the wall clock. Gives the frames that it took.
+    static int stepUntilByWallClock(const std::function<bool()>& condition) {
+        constexpr int kMostFrames = 5000;
+        int frames = 0;
+        for (; frames < kMostFrames && !condition(); ++frames) {
+            director().http().waitForAll();
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!condition())
+            throw std::runtime_error("waited in vain, in " + scene().getName());
+        return frames;
     }
 
     static void playSeconds(BattleController& battle, int seconds) {
@@ -132,15 +148,28 @@ TEST_F(Search, AFriendlySearchThatNeverFindsTheFriendGoesBackToTheTitleInAMinute
     waitForRequests();
     controller().runFriendlyBattle(inviter.id, false);
     waitForScene("search_scene");
-    // Nobody makes the room, so the guest keeps looking for it. The server and the relay answer by the wall clock.
-    int frames = 0;
-    for (; frames < 5000 && scene().getName() == "search_scene"; ++frames) {
-        director().http().waitForAll();
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_LT(frames, 5000) << "still searching";
+    // Nobody makes the room, so the guest keeps looking for it.
+    const int frames = stepUntilByWallClock([] { return scene().getName() != "search_scene"; });
     EXPECT_GT(frames * kFrame, 59);
+    waitForScene("title_scene");
+}
+
+TEST_F(Search, AFriendlyBattleOnAServerWithoutRoomsSaysSoAndWithdrawsTheInvitation) {
+    support::ServerProcess roomless({"--allow-cheats"});
+    const std::string address = roomless.address();
+    AppArguments::inst.parse(3, std::array{"", "-server", address.c_str()}.data());
+    start();
+    const auto friendOf = roomless.registerPlayer();
+    controller().requestAddFriend(friendOf.id);
+    waitForRequests();
+    controller().requestFriendlyBattle(friendOf.id);
+    waitForScene("search_scene");
+    stepUntilByWallClock([] { return isShown("no_rooms"); });
+    EXPECT_EQ(textOf("no_rooms/window/message"), Localization::shared().locale("search_opponent_no_rooms"));
+    waitForRequests();
+    const auto status = support::answerOf<zr::ResponseStatus>(roomless.ask(friendOf, "<RequestStatus/>"));
+    EXPECT_EQ(status->in_friend_battles_player_id, 0) << "the friend may accept into nothing";
+    press("no_rooms/window/button_ok");
     waitForScene("title_scene");
 }
 

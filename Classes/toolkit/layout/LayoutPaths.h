@@ -179,6 +179,7 @@ struct scenesLoader {
 };
 
 struct scenesSearchOpponent {
+    XML_FILE(DIALOG_NO_ROOMS, dialog_no_rooms, "core/ini/scenes/search_opponent/dialog_no_rooms.xml")
     XML_FILE(SCENE, scene, "core/ini/scenes/search_opponent/scene.xml")
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/client/BaseController.h"
 #include "app/client/Model.h"
+#include "app/client/Screens.h"
 #include "app/client/realtime/RealTimeLogic.h"
 #include "app/client/transport/MakeRequest.h"
 #include "app/client/transport/RequestManager.h"
@@ -124,11 +125,13 @@ void SearchOpponentScene::followRooms() {
         });
     });
     _subscriptions.add(_rooms->observerConnectionError, this, [this](int, const std::string&) {
+        Analytics::photon_connection_error(AppHelper::hasInternetConnection());
+        if (isFriendlyBattle())
+            return loseRooms();
         leaveSoon();
         _fallsBackToBot = true;
-        Analytics::photon_connection_error(AppHelper::hasInternetConnection());
     });
-    _subscriptions.add(_rooms->observerDisconnected, this, &SearchOpponentScene::leaveSoon);
+    _subscriptions.add(_rooms->observerDisconnected, this, [this] { isFriendlyBattle() ? loseRooms() : leaveSoon(); });
 }
 
 void SearchOpponentScene::followInvitation() {
@@ -166,6 +169,8 @@ void SearchOpponentScene::setAiScenario(IntrusivePtr<zr::GameplayCommandSequence
 }
 
 void SearchOpponentScene::update(float dt) {
+    if (_roomsLost)
+        return endWithoutRooms();
     if (_refusal)
         return endWithMessage(_refusal);
     if (!_exitCountdown) {
@@ -198,6 +203,20 @@ void SearchOpponentScene::leave() {
         controller().runTitleScene();
     else
         controller().runSearchOpponentScene(_area, false, false, _fallsBackToBot);
+}
+
+void SearchOpponentScene::loseRooms() {
+    if (std::exchange(_roomsLost, true))
+        return;
+    // Else the friend could accept, and wait for a room that never comes.
+    if (_inviter)
+        controller().requestCancelFriendlyBattle(_friendId);
+}
+
+void SearchOpponentScene::endWithoutRooms() {
+    unscheduleUpdate();
+    // Its button leads to the title.
+    pushWindow(xml::scenesSearchOpponent::load_dialog_no_rooms());
 }
 
 void SearchOpponentScene::endWithMessage(const char* message) {

@@ -60,6 +60,8 @@ private:
 
     void leaveSoon();
     void leave();
+    void loseRooms();
+    void endWithoutRooms();
     void endWithMessage(const char* message);
     void cancel();
     void leaveRoom();
@@ -97,6 +99,8 @@ private:
     std::optional<float> _exitCountdown;
     /// The key of the message that ends a friendly search. It waits for the next update, when the scene is on show.
     const char* _refusal = nullptr;
+    /// A friendly search cannot reach the rooms, or has lost them; the same wait applies.
+    bool _roomsLost = false;
     float _friendlyTime = 0;
     float _sincePoll = 0;
     Subscriptions _subscriptions;
