@@ -2,10 +2,12 @@
 
 namespace support {
 
-void BotBattle::startAgainstBot(int area, int variant, IntrusivePtr<zr::GameplayCommandSequence> recording) {
-    const int rating = ClientTest::record<zr::DataAreaInfo>(toStr(area))->rating_to_inlock;
-    USER()->set_rating(rating);
-    OPPONENT()->set_rating(rating);
+void BotBattle::startAgainstBot(int area, int variant, IntrusivePtr<zr::GameplayCommandSequence> recording,
+                                std::optional<int> rating) {
+    if (!rating)
+        rating = ClientTest::record<zr::DataAreaInfo>(toStr(area))->rating_to_inlock;
+    USER()->set_rating(*rating);
+    OPPONENT()->set_rating(*rating);
 
     _subscriptions.clear();
     scene().removeAllChildren();

@@ -17,8 +17,9 @@ public:
         float seconds = 0;
     };
 
-    /// In place of the battle that runs.
-    void startAgainstBot(int area, int variant = 0, IntrusivePtr<zr::GameplayCommandSequence> recording = nullptr);
+    /// In place of the battle that runs. Both players have the least rating that opens the area, unless one is given.
+    void startAgainstBot(int area, int variant = 0, IntrusivePtr<zr::GameplayCommandSequence> recording = nullptr,
+                         std::optional<int> rating = {});
     /// Plays until the battle ends, or for that many seconds.
     Outcome fight(const Player& player, int secondsAtMost = 600, int framesPerSecond = 20);
 
