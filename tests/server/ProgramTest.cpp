@@ -88,7 +88,7 @@ TEST_F(ServerProgram, GarbageIsTurnedAwayAndServiceGoesOn) {
     EXPECT_TRUE(load(ann)->initialized);
 }
 
-TEST_F(ServerProgram, ALongRecordingIsServedToOthersOnTheSameGround) {
+TEST_F(ServerProgram, ALongRecordingIsServedToOthersOfAboutTheSameRatingOnTheSameGround) {
     constexpr std::size_t kCommands = 5000;
     std::string commands;
     for (std::size_t index = 0; index < kCommands; ++index)
@@ -114,6 +114,9 @@ TEST_F(ServerProgram, ALongRecordingIsServedToOthersOnTheSameGround) {
     EXPECT_EQ(recording(ann, "area_index='1' side='left'"), 0u);
     for (const std::string& ground : madeUp)
         EXPECT_EQ(recording(bob, ground), 0u);
+
+    server.ask(ann, "<RequestCheatAddRating count='101'/>");
+    EXPECT_EQ(recording(bob, "area_index='1' side='left'"), 0u);
 }
 
 TEST_F(ServerProgram, OnlyTheOptionsGiveCheatsAndRooms) {

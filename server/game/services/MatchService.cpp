@@ -9,7 +9,7 @@ namespace server {
 namespace {
 
 constexpr int kNoRecording = -1;
-/// How far from the player's rating a volunteer's may be.
+/// How far from the player's rating a volunteer's, or the maker's of a recording, may be.
 constexpr int kRatingReach = 100;
 
 /// A player who offered to stand in for bots, if one fits; otherwise one made up.
@@ -40,16 +40,19 @@ Answer serve(Visit& visit, const zr::RequestOpponentUser& request) {
     return answer;
 }
 
-// Nobody is served a recording of their own. Without one, the client's AI plays.
+// Nobody is served a recording of their own, nor one of a player far from their rating: a veteran's research,
+// charges and hero would come with it. Without one, the client's AI plays.
 Answer serve(Visit& visit, const zr::RequestScenario& request) {
     auto answer = make_intrusive<zr::ResponseScenario>();
     answer->id = kNoRecording;
     answer->opponent = botFor(visit);
     answer->battle_unical_id = randomToken();
-    Rows rows = visit.database.select("SELECT id, commands FROM recordings WHERE area = ? AND variant = ? AND side = ? "
-                                      "AND user_id != ? ORDER BY is_win = ? DESC, random() LIMIT 1",
-                                      request.area_index, request.area_variant, request.side, visit.sender.id,
-                                      int{request.is_winner});
+    Rows rows = visit.database.select(
+        "SELECT recordings.id, commands FROM recordings JOIN users ON users.id = user_id "
+        "WHERE area = ? AND variant = ? AND side = ? AND user_id != ? AND abs(users.rating - ?) <= ? "
+        "ORDER BY is_win = ? DESC, random() LIMIT 1",
+        request.area_index, request.area_variant, request.side, visit.sender.id, visit.sender.get_rating(),
+        kRatingReach, int{request.is_winner});
     if (rows.next()) {
         answer->id = rows.integer(0);
         answer->ai_commands = zr::Factory::shared().create_command<zr::GameplayCommandSequence>(rows.text(1));
