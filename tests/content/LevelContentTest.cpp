@@ -27,17 +27,11 @@ protected:
         }
     }
 
-    /// With the player's camp on the left and, where the area lets it be, on the right.
-    void forEachVariantAndSide(const std::function<void()>& check) {
-        std::vector<Side> lefts{Side::player};
-        if (ClientTest::record<zr::DataAreaInfo>(toStr(GetParam()))->can_switch_side)
-            lefts.push_back(Side::opponent);
-        for (int variant = 0; variant < countVariants(); ++variant) {
-            for (const Side left : lefts) {
-                SCOPED_TRACE("variant " + std::to_string(variant) + ", " + toStr(left) + " on the left");
-                start(configureAgainstBot(GetParam(), variant, left));
-                check();
-            }
+    void forEachBotBattle(const std::function<void()>& check) {
+        for (const auto& battle : everyBotBattle(GetParam())) {
+            SCOPED_TRACE("variant " + std::to_string(battle->variant) + ", " + battle->left_side + " on the left");
+            start(battle);
+            check();
         }
     }
 
@@ -158,7 +152,7 @@ TEST_P(LevelContentTest, EverythingStandsOnOpenGroundThatBothSidesCanReach) {
 }
 
 TEST_P(LevelContentTest, RecruitsLeftWhereTheyMusterKeepTheSlotsAndTheBarracksTappable) {
-    forEachVariantAndSide([&] {
+    forEachBotBattle([&] {
         expectBuildingsTappable();
         Unit& door = barracks();
         // As many as the largest army of a contested area; they fill the first round of places about the door.

@@ -1,7 +1,9 @@
 #include "engine/render/ProgressTimer.h"
+#include "scenes/battle/components/ComponentCaptured.h"
 #include "scenes/battle/ui/WidgetHero.h"
 #include "support/battle/BattleSceneTest.h"
 #include "toolkit/widgets/Button.h"
+#include "toolkit/widgets/ScrollLayer.h"
 
 namespace {
 
@@ -19,6 +21,22 @@ protected:
     }
 
     static WidgetHero& panel() { return find<WidgetHero>("hero_panel"); }
+
+    static engine::Rect boundsOnScreen(const engine::Node& node) {
+        return node.getNodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    }
+
+    /// The rings round the capture points.
+    std::vector<engine::Rect> captureZonesOnScreen() const {
+        std::vector<engine::Rect> zones;
+        for (const auto& unit : model()._units.items) {
+            for (const auto& child : unit->getChildren()) {
+                if (unit->getComponentCaptured() && dynamic_cast<engine::ProgressTimer*>(child.get()))
+                    zones.push_back(boundsOnScreen(*child));
+            }
+        }
+        return zones;
+    }
 };
 
 TEST_F(Widgets, AbilityWaitsForItsCooldownAndForAPointWhereItMayLand) {
@@ -77,6 +95,38 @@ TEST_F(Widgets, HeroIsSelectedUsesASkillLeavesAndLandsAgain) {
     tapField({800, 800});
     EXPECT_EQ(panel().getState(), WidgetHero::State::alive);
     EXPECT_TRUE(stepUntil([] { return panel().getHero() != nullptr; }));
+}
+
+TEST_F(Widgets, HeroPanelHidesNoCapturePointThatTheCameraCanBringOut) {
+    // The panel stands in the bottom right corner, and the narrowest screen zooms out furthest.
+    for (const engine::Size screen : {engine::Size(1440, 1080), engine::Size(2400, 1080)}) {
+        useHeadless(screen);
+        for (int area = 0; area < std::ssize(zr::DataStorage::shared().area_infoes); ++area) {
+            for (const auto& battle : everyBotBattle(area)) {
+                start(battle);
+                std::vector<engine::Rect> panel;
+                find("hero_panel").forEachInDrawOrder([&](engine::Node& node) {
+                    if (node.getContentSize() != engine::Size())
+                        panel.push_back(boundsOnScreen(node));
+                });
+                ScrollLayer& camera = find<ScrollLayer>("scroll");
+                for (const float zoom : {camera.getMaxScale(), 0.f}) {
+                    camera.setScroll(zoom, {});
+                    step();
+                    // As far as a point in that corner can come out from under it.
+                    world().moveCamera({-1e5f, 1e5f});
+                    step();
+                    for (const engine::Rect zone : captureZonesOnScreen()) {
+                        EXPECT_TRUE(
+                            std::ranges::none_of(panel, [&](engine::Rect part) { return part.intersects(zone); }))
+                            << testing::PrintToString(zone.center()) << " in area " << area << ", variant "
+                            << battle->variant << ", " << battle->left_side << " on the left, at a zoom of "
+                            << world().getWorldScale() << " on " << testing::PrintToString(screen);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Widgets, OnlyOneOfAnAbilityAndTheHerosLandingIsArmed) {

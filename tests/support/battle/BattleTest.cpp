@@ -5,6 +5,7 @@
 #include "scenes/battle/components/ComponentConstruction.h"
 #include "scenes/battle/controllers/BattleRecords.h"
 #include "scenes/battle/viewes/Registration.h"
+#include "toolkit/layout/xmlLoader.h"
 
 namespace support {
 
@@ -41,6 +42,20 @@ IntrusivePtr<zr::AreaConfiguration> BattleTest::configureAgainstBot(int area, in
     configuration->left_side = toStr(left);
     configuration->right_side = toStr(oppositionOf(left));
     return configuration;
+}
+
+std::vector<IntrusivePtr<zr::AreaConfiguration>> BattleTest::everyBotBattle(int area) {
+    const auto& info = *ClientTest::record<zr::DataAreaInfo>(toStr(area));
+    const auto variants = xmlLoader::loadDoc(info.pathToXml)->document_element().child("variants").children();
+    std::vector<Side> lefts{Side::player};
+    if (info.can_switch_side)
+        lefts.push_back(Side::opponent);
+    std::vector<IntrusivePtr<zr::AreaConfiguration>> battles;
+    for (long variant = 0; variant < std::max(1L, std::distance(variants.begin(), variants.end())); ++variant) {
+        for (const Side left : lefts)
+            battles.push_back(configureAgainstBot(area, static_cast<int>(variant), left));
+    }
+    return battles;
 }
 
 void BattleTest::writeLevel(int area, std::string_view level) const {

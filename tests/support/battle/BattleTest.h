@@ -70,6 +70,9 @@ public:
     static IntrusivePtr<zr::AreaConfiguration> configure(int area, bool master = true, int variant = 0);
     /// Against a bot, whose player is the master on either side.
     static IntrusivePtr<zr::AreaConfiguration> configureAgainstBot(int area, int variant, Side left);
+    /// Each variant of the area's level file, with the player's camp on the left and, where the area lets it be, on
+    /// the right.
+    static std::vector<IntrusivePtr<zr::AreaConfiguration>> everyBotBattle(int area);
 
     /// Makes `level` the text of that area's level file.
     void writeLevel(int area, std::string_view level) const;
