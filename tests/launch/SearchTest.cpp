@@ -40,6 +40,15 @@ protected:
         return frames;
     }
 
+    /// Nobody comes to a friendly battle's room.
+    static void expectAMinuteInVainThen(const char* message) {
+        const int frames = stepUntilByWallClock([] { return isShown("message_dialog"); });
+        EXPECT_GT(frames * kFrame, 59);
+        EXPECT_EQ(textOf("message_dialog/window/message"), Localization::shared().locale(message));
+        press("message_dialog/window/button_ok");
+        waitForScene("title_scene");
+    }
+
     static void playSeconds(BattleController& battle, int seconds) {
         for (int second = 0; second < seconds; ++second) {
             support::playOneMove(battle);
@@ -138,9 +147,21 @@ TEST_F(Search, WhoJoinsAStrangerThatTalksNonsenseMeetsABotAsMaster) {
     EXPECT_TRUE(awaitBotBattle().getModel().isMaster());
 }
 
-TEST_F(Search, AFriendlySearchThatNeverFindsTheFriendGoesBackToTheTitleInAMinute) {
+TEST_F(Search, AnInviterWhoseFriendNeverAnswersIsToldSoInAMinuteAndWithdraws) {
     start();
-    // The inviter gives up without withdrawing the invitation, as when its own search ran out of time.
+    const auto invited = server.registerPlayer();
+    controller().requestAddFriend(invited.id);
+    waitForRequests();
+    controller().requestFriendlyBattle(invited.id);
+    waitForScene("search_scene");
+    expectAMinuteInVainThen("friendly_battle_message_no_answer");
+    const auto status = support::answerOf<zr::ResponseStatus>(server.ask(invited, "<RequestStatus/>"));
+    EXPECT_EQ(status->in_friend_battles_player_id, 0);
+}
+
+TEST_F(Search, AGuestWhoseInviterNeverComesIsToldSoInAMinute) {
+    start();
+    // The inviter gives up without withdrawing the invitation, as when its game was closed.
     const auto inviter = server.registerPlayer();
     for (const char* request : {"<RequestAddFriend friend_id='%d'/>", "<RequestFriendlyBattle friend_id='%d'/>"})
         server.ask(inviter, engine::format(request, AppHelper::getUserId()));
@@ -148,10 +169,7 @@ TEST_F(Search, AFriendlySearchThatNeverFindsTheFriendGoesBackToTheTitleInAMinute
     waitForRequests();
     controller().runFriendlyBattle(inviter.id, false);
     waitForScene("search_scene");
-    // Nobody makes the room, so the guest keeps looking for it.
-    const int frames = stepUntilByWallClock([] { return scene().getName() != "search_scene"; });
-    EXPECT_GT(frames * kFrame, 59);
-    waitForScene("title_scene");
+    expectAMinuteInVainThen("friendly_button_nessage_on_decline");
 }
 
 TEST_F(Search, AFriendlyBattleOnAServerWithoutRoomsSaysSoAndWithdrawsTheInvitation) {

@@ -186,7 +186,7 @@ void SearchOpponentScene::update(float dt) {
 void SearchOpponentScene::watchInvitation(float dt) {
     // Until the friend is found: an invitation that its sender has given up leaves no room to join.
     if ((_friendlyTime += dt) > zr::DataParams::TIME_FRIENDLY_BATTLE_TTL && !_waitJob->isComplete())
-        return leave();
+        return giveUpWaiting();
     if (_inviter && (_sincePoll += dt) + dt >= kPollSeconds) {
         _sincePoll = 0;
         controller().requestWaitAnswerFriendlyBattle(_friendId);
@@ -203,6 +203,12 @@ void SearchOpponentScene::leave() {
         controller().runTitleScene();
     else
         controller().runSearchOpponentScene(_area, false, false, _fallsBackToBot);
+}
+
+void SearchOpponentScene::giveUpWaiting() {
+    if (_inviter)
+        controller().requestCancelFriendlyBattle(_friendId);
+    _refusal = _inviter ? "friendly_battle_message_no_answer" : "friendly_button_nessage_on_decline";
 }
 
 void SearchOpponentScene::loseRooms() {

@@ -60,6 +60,7 @@ private:
 
     void leaveSoon();
     void leave();
+    void giveUpWaiting();
     void loseRooms();
     void endWithoutRooms();
     void endWithMessage(const char* message);
