@@ -26,8 +26,8 @@ inline void PrintTo(const Look& look, std::ostream* out) {
 
 /// Every shape of screen that the windows must fit, in both languages.
 inline std::vector<Look> everyLook() {
-    return {{"4x3_en", {960, 720}, "en"},  {"4x3_ru", {960, 720}, "ru"},  {"5x4_en", {900, 720}, "en"},
-            {"5x4_ru", {900, 720}, "ru"},  {"16x9_en", {960, 540}, "en"}, {"16x9_ru", {960, 540}, "ru"},
+    return {{"4x3_en", {960, 720}, "en"},   {"4x3_ru", {960, 720}, "ru"},  {"5x4_en", {900, 720}, "en"},
+            {"5x4_ru", {900, 720}, "ru"},   {"16x9_en", {960, 540}, "en"}, {"16x9_ru", {960, 540}, "ru"},
             {"20x9_en", {1200, 540}, "en"}, {"20x9_ru", {1200, 540}, "ru"}};
 }
 
