@@ -10,4 +10,10 @@ Rect Rect::intersection(const Rect& other) const {
     return {low, Size(std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y))};
 }
 
+Rect Rect::unite(const Rect& other) const {
+    const Vec2 low(std::min(minX(), other.minX()), std::min(minY(), other.minY()));
+    const Vec2 high(std::max(maxX(), other.maxX()), std::max(maxY(), other.maxY()));
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 } // namespace engine

@@ -28,6 +28,8 @@ struct Rect {
     }
     /// The part that both cover; without one, a rectangle of no area.
     Rect intersection(const Rect& other) const;
+    /// The smallest that covers both.
+    Rect unite(const Rect& other) const;
 
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -22,6 +22,8 @@ protected:
 
     /// In the middle of area 1, where nothing stands.
     static constexpr Vec2 kLake{1600, 900};
+    /// A menu may stand aside from the HUD, but no further than keeps its building in the ring's hole.
+    static constexpr float kStandsAside = 80;
 
     TurretSlotView* barracksSlot() const { return model()._turretSlots.front().get(); }
 
@@ -171,13 +173,13 @@ TEST_F(UnitMenu, OnEitherSideRecruitsLeaveTheBarracksAndTheFreeSlotsToTheirTaps)
             if (slot->getSide() != Side::player || !slot->isActive())
                 continue;
             tapInView(slot->getPosition());
-            EXPECT_THAT(shownMenu(), IsNear(onScreen(slot->getPosition()), 1))
+            EXPECT_THAT(shownMenu(), IsNear(onScreen(slot->getPosition()), kStandsAside))
                 << "the menu of the slot at " << testing::PrintToString(slot->getPosition());
             // Off the buttons of the menu that is open.
             tapInView(kLake);
         }
         tapInView(body);
-        EXPECT_THAT(shownMenu(), IsNear(onScreen(barracks.getPosition()), 1)) << "the barracks' menu";
+        EXPECT_THAT(shownMenu(), IsNear(onScreen(barracks.getPosition()), kStandsAside)) << "the barracks' menu";
         EXPECT_THAT(input().getSelectedSquads(), testing::IsEmpty());
 
         for (const int squad : squads) {

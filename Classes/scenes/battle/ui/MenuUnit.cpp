@@ -1,9 +1,11 @@
 #include "scenes/battle/ui/MenuUnit.h"
 
+#include "core/runtime/Split.h"
 #include "engine/input/Listeners.h"
 #include "engine/widgets/Text.h"
 #include "model/DataStorage.h"
 #include "model/player/ModelUser.h"
+#include "scenes/battle/BattleInterface.h"
 #include "scenes/battle/BattleLayer.h"
 #include "scenes/battle/Screen.h"
 #include "scenes/battle/controllers/BattleController.h"
@@ -11,13 +13,19 @@
 #include "scenes/battle/viewes/Unit.h"
 #include "toolkit/layout/LayoutPaths.h"
 #include "toolkit/layout/Macros.h"
+#include "toolkit/nodes/DrawnBounds.h"
 #include "toolkit/nodes/RequiredParts.h"
 #include "toolkit/widgets/Button.h"
+
+#include <limits>
 
 namespace {
 
 /// A touch that has gone further pans the camera, and leaves the menu open.
 constexpr float kTapSlack = 50;
+
+/// Seconds in which the camera brings a building to where its menu has room.
+constexpr float kCameraGlide = 0.25f;
 
 void showPrice(Button* button, int price) {
     partAt<engine::Text>(button, "cost/value").setString(toStr(price));
@@ -31,9 +39,18 @@ NodeExt::Callback whenEnabled(std::function<void()> action) {
     };
 }
 
-/// Moves `at` inwards until `reach` around it fits, but lets it leave the screen with what the menu stands on.
-float keepInView(float at, float reach, float length) {
-    return at + std::clamp(std::clamp(at, reach, length - reach) - at, -reach, reach);
+/// The rectangles of the interface's parts that the collection names, in a list such as "score,victory".
+std::vector<engine::Rect> boundsOfParts(engine::Node& root, const std::string& names) {
+    std::vector<engine::Rect> bounds;
+    for (const std::string& name : split(names)) {
+        if (const auto drawn = drawnBounds(partNamed(&root, name)))
+            bounds.push_back(*drawn);
+    }
+    return bounds;
+}
+
+engine::Rect grown(const engine::Rect& rect, float by) {
+    return {rect.origin - engine::Vec2(by, by), engine::Size(rect.size.width + 2 * by, rect.size.height + 2 * by)};
 }
 
 } // namespace
@@ -193,9 +210,34 @@ void MenuUnit::onUnitDeath(Unit* unit) {
 }
 
 void MenuUnit::visit(engine::Renderer& renderer, const engine::DrawContext& parent) {
-    // The scene has just put the menu over its building, which may stand at the screen's edge.
-    const float reach = getParamCollection().get<float>("reach");
-    setPosition({keepInView(getPosition().x, reach, screenSize().width),
-                 keepInView(getPosition().y, reach, screenSize().height)});
+    // The scene has just put the menu over its building, which may stand at the screen's edge or under the HUD.
+    const engine::Vec2 building = getPosition();
+    if (!std::exchange(_placed, true)) {
+        // Taken once: the HUD stands still, and a widget's bounce must not shake the menu.
+        _bars = boundsOfParts(input(), getParamCollection().get("bars"));
+        _panels = boundsOfParts(input(), getParamCollection().get("panels"));
+        // Where the camera can, it makes room off the panels too.
+        bringBuildingToMenu(placeMenu(building, extent(), room(std::numeric_limits<float>::infinity())) - building);
+    }
+    setPosition(placeMenu(building, extent(), room(getParamCollection().get<float>("slack"))));
     LayerExt::visit(renderer, parent);
+}
+
+void MenuUnit::bringBuildingToMenu(engine::Vec2 shift) {
+    if (shift.lengthSquared() < 1 || world().isCameraFixed())
+        return;
+    // The view stops at the world's edge, and the menu keeps the rest of the shift.
+    const engine::Vec2 middle = screenSize().toVec2() / 2;
+    world().centerCamera(world().convertScreenPointToWorld(middle - shift), kCameraGlide);
+}
+
+engine::Rect MenuUnit::extent() const {
+    // In its own points, so that its easing in and out changes nothing.
+    const auto shown = drawnBounds(*this);
+    const engine::Rect local = shown ? getWorldToNodeTransform().apply(*shown) : engine::Rect();
+    return grown(local, getParamCollection().get<float>("gap"));
+}
+
+MenuRoom MenuUnit::room(float slack) const {
+    return {engine::Rect({}, screenSize()), _bars, _panels, slack};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/battle/BattleLink.h"
+#include "scenes/battle/ui/MenuPlacement.h"
 #include "toolkit/nodes/LayerExt.h"
 
 class Button;
@@ -43,6 +44,11 @@ private:
     void finish(const std::string& event);
     void createSteam(engine::Vec2 point);
     void onUnitDeath(Unit* unit);
+    /// Round its anchor, with the gap that it keeps.
+    engine::Rect extent() const;
+    MenuRoom room(float slack) const;
+    /// Glides the camera so that the building moves by `shift` on the screen, as far as the world allows.
+    void bringBuildingToMenu(engine::Vec2 shift);
 
     std::vector<std::string> _units;
     std::vector<Offer> _offers;
@@ -51,4 +57,8 @@ private:
     TurretSlotView* _slot = nullptr;
     bool _touchMoved = false;
     bool _closed = false;
+    /// Since its first drawing, which measures the HUD.
+    bool _placed = false;
+    std::vector<engine::Rect> _bars;
+    std::vector<engine::Rect> _panels;
 };
