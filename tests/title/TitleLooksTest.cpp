@@ -6,7 +6,11 @@ namespace {
 
 class TitleLooks : public support::GameTest, public testing::WithParamInterface<support::Look> {
 protected:
-    static void shoot(const std::string& screen) { saveScreenshot(screen + "_" + GetParam().name); }
+    /// Saves the screen for a person to judge, and checks that it fits.
+    static void shoot(const std::string& screen) {
+        saveScreenshot(screen + "_" + GetParam().name);
+        support::expectFits(scene(), screen);
+    }
 
     static engine::Rect boundsOf(const std::string& name) {
         const engine::Node& node = waitFor(name);

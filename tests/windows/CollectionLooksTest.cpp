@@ -3,9 +3,6 @@
 
 namespace {
 
-// Below this share of its size a text reads as smaller than its neighbours.
-constexpr float kLeastShrink = 0.8f;
-
 /// Draws the hero room, the abilities and the achievements, each of which must lie on the screen with its texts near
 /// their size; the screenshots are for a person to judge. In Russian the player has gone further, with more to show.
 class CollectionLooks : public support::GameTest, public testing::WithParamInterface<support::Look> {
@@ -13,8 +10,7 @@ protected:
     static void look(const std::string& button, const std::string& picture) {
         press(button);
         saveScreenshot(picture + "_" + GetParam().name);
-        EXPECT_THAT(partsOffScreen(scene()), testing::IsEmpty()) << picture;
-        EXPECT_THAT(textsShrunkBelow(scene(), kLeastShrink), testing::IsEmpty()) << picture;
+        support::expectFits(scene(), picture);
     }
 
     static bool advanced() { return GetParam().isRussian(); }

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Below this share of its size a text reads as smaller than its neighbours.
-constexpr float kLeastShrink = 0.8f;
-
 /// Opens every window of the meta-game that the hero room's looks leave out, at every shape of screen and in both
 /// languages. Each must lie on the screen with its texts near their size; the screenshots are for a person to judge.
 class WindowLooks : public support::GameTest, public testing::WithParamInterface<support::Look> {
@@ -20,9 +17,7 @@ protected:
     static void judge(const std::string& window, const std::string& picture) {
         settle();
         shoot(picture);
-        const engine::Node& root = waitFor(window);
-        EXPECT_THAT(partsOffScreen(root), testing::IsEmpty()) << picture;
-        EXPECT_THAT(textsShrunkBelow(root, kLeastShrink), testing::IsEmpty()) << picture;
+        support::expectFits(waitFor(window), picture);
     }
 
     static engine::Rect boundsOf(const std::string& name) {
@@ -97,7 +92,8 @@ TEST_P(WindowLooks, EveryWindowLiesOnTheScreenWithItsTextsAtSize) {
     judge("title_scene", "title_invitation");
     EXPECT_GT(boundsOf("invitation").minY(), boundsOf("new_units").maxY()) << "the challenge hides the area's units";
     look("invitation", "dialog_accept_battle", "invitation");
-    back();
+    // The back key leaves a challenge open.
+    press("dialog_accept_battle/window/button_close");
 
     const auto gold = make_intrusive<zr::DataRewardScore>();
     gold->resource = zr::Resource::gold;
@@ -132,6 +128,23 @@ TEST_P(WindowLooks, TheChestLessonSpeaksBesideTheChestWindow) {
     settle();
     shoot("chest_lesson_dialog");
     EXPECT_FALSE(boundsOf("tutorial_text/speech/pop/back").intersects(boundsOf("dialog_open_chest/window")));
+}
+
+TEST_P(WindowLooks, TheSearchForAnOpponentLiesOnTheScreen) {
+    start({.pixels = GetParam().pixels, .language = GetParam().language, .draws = true});
+    controller().runSearchOpponentScene(1, false, true, false);
+    waitForScene("search_scene");
+    judge("search_scene", "search");
+    press("button_cancel");
+    waitForScene("title_scene");
+
+    controller().runBotArea(1);
+    waitFor("prepare");
+    judge("search_scene", "search_prepare");
+    // The battle screen is judged by its own tests; this is for a person to look at beside the rest.
+    waitFor("battle_interface");
+    settle();
+    shoot("battle");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowLooks, testing::ValuesIn(support::everyLook()), support::lookName);

@@ -1,14 +1,21 @@
 #pragma once
 
-#include "base/Size.h"
-
-#include <gtest/gtest.h>
+#include "support/launch/GameTest.h"
 
 #include <ostream>
 #include <string_view>
 #include <vector>
 
 namespace support {
+
+/// Below this share of its size a text reads as smaller than its neighbours.
+constexpr float kLeastShrink = 0.8f;
+
+/// Everything below `root` lies on the screen, and no text has shrunk far to fit its place.
+inline void expectFits(const engine::Node& root, const std::string& screen) {
+    EXPECT_THAT(GameTest::partsOffScreen(root), testing::IsEmpty()) << screen;
+    EXPECT_THAT(GameTest::textsShrunkBelow(root, kLeastShrink), testing::IsEmpty()) << screen;
+}
 
 /// A shape of screen and a language to draw the game in. The pixels are few, to draw fast; the design is always
 /// 1080 points high, so 4:3 is 1440 points wide, 5:4 1350, 16:9 1920 and 20:9 2400.
