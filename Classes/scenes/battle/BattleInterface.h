@@ -21,6 +21,9 @@ class Unit;
 /// menu. It follows one finger at a time. The gestures are in BattleInterfaceGestures.cpp.
 class BattleInterface : public LayerExt, public BattleLink {
 public:
+    /// How near a double tap, in the world, a squad must stand to be selected with the others.
+    static constexpr float kDoubleTapReach = 450;
+
     /// Places something at a point of the world and answers whether that is done. Without `isTap` the player has
     /// dragged a squad instead.
     using CreateUnitCallback = std::function<bool(engine::Vec2 point, bool isTap)>;

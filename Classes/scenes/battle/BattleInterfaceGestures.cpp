@@ -23,8 +23,6 @@ constexpr float kEdgeBand = 200;
 constexpr float kEdgeScrollSpeed = 1000;
 
 constexpr float kDoubleTapTime = 0.7f;
-/// In the world.
-constexpr float kDoubleTapReach = 450;
 
 /// From 1 at the screen's low edge through 0 in the middle to -1 at its high edge.
 float edgePull(float at, float length) {

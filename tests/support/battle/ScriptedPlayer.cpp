@@ -3,6 +3,7 @@
 #include "app/client/Model.h"
 #include "model/abilities/SystemAbilities.h"
 #include "model/player/ModelUser.h"
+#include "scenes/battle/BattleInterface.h"
 #include "scenes/battle/ai/AiQueries.h"
 #include "scenes/battle/components/ComponentBarracks.h"
 #include "scenes/battle/components/ComponentCaptured.h"
@@ -96,8 +97,6 @@ constexpr int kFewestSecondsBetweenOrders = 6;
 constexpr int kMostSecondsBetweenOrders = 8;
 /// One squad in this many is of breakers, the rest gunners: the two squads that the training offers.
 constexpr int kOneBreakerIn = 3;
-/// A double tap selects the squads this near the one tapped.
-constexpr float kDoubleTapReach = 450;
 /// How near the camp an enemy must come before the newcomer notices it, and how near its army before it drops an
 /// ability on it: about what a screen shows around them.
 constexpr float kWatchedAroundCamp = 1000;
@@ -115,7 +114,9 @@ engine::Vec2 ownCamp(const BattleController& battle) {
 ai::SquadIds groupAround(const BattleController& battle, int squad) {
     const engine::Vec2 tapped = battle.getSquadPosition(squad);
     ai::SquadIds group = ownSquads(battle);
-    std::erase_if(group, [&](int each) { return battle.getSquadPosition(each).distance(tapped) > kDoubleTapReach; });
+    std::erase_if(group, [&](int each) {
+        return battle.getSquadPosition(each).distance(tapped) > BattleInterface::kDoubleTapReach;
+    });
     return group;
 }
 
@@ -224,7 +225,7 @@ Newcomer::Newcomer(unsigned seed) : _draws(seed), _secondsToNextOrder(secondsToN
 void Newcomer::operator()(BattleController& battle) {
     if (battle.getModel()._finished || --_secondsToNextOrder > 0)
         return;
-    // Nothing to do: it looks again a second later.
+    // The orders are tried in a weighted draw; when none can be given, it looks again a second later.
     std::array<int, kOrders.size()> weights{};
     std::ranges::transform(kOrders, weights.begin(), &Order::weight);
     while (std::ranges::any_of(weights, [](int weight) { return weight > 0; })) {
