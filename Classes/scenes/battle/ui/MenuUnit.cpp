@@ -224,9 +224,10 @@ void MenuUnit::visit(engine::Renderer& renderer, const engine::DrawContext& pare
 }
 
 void MenuUnit::bringBuildingToMenu(engine::Vec2 shift) {
-    if (shift.lengthSquared() < 1 || world().isCameraFixed())
+    if (shift.lengthSquared() < 1)
         return;
-    // The view stops at the world's edge, and the menu keeps the rest of the shift.
+    // The view stops at the world's edge, and the menu keeps the rest of the shift. A camera that the tutorial has
+    // fixed moves too: it only stops following the finger.
     const engine::Vec2 middle = screenSize().toVec2() / 2;
     world().centerCamera(world().convertScreenPointToWorld(middle - shift), kCameraGlide);
 }
