@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace support {
 
@@ -41,13 +42,10 @@ std::string readDataFile(const std::string& name) {
     return std::move(text).str();
 }
 
-void loadGameData(std::string_view text) {
+void loadShippedData() {
+    const std::string text = readDataFile("data.xml");
     forgetRecordsNotIn(text);
     zr::DataStorage::shared().initialize(text);
-}
-
-void loadShippedData() {
-    loadGameData(readDataFile("data.xml"));
 }
 
 void forgetGameData() {

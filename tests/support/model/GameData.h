@@ -1,17 +1,15 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace support {
 
 /// The text of a file in assets/quarvel/data.
 std::string readDataFile(const std::string& name);
 
-/// Makes the store hold exactly the records that the text defines or refers to, whatever earlier tests left in it.
-/// A record that the store holds already is overwritten in place, so pointers to it stay valid.
-void loadGameData(std::string_view text);
-/// Loads the game's own data.xml so.
+/// Makes the store hold exactly the records that the game's own data.xml defines or refers to, whatever earlier tests
+/// left in it. A record that the file defines and the store holds already is overwritten in place, so pointers to it
+/// stay valid.
 void loadShippedData();
 /// Leaves the store as a fresh process finds it: without records. Pointers to records are left dangling.
 void forgetGameData();
