@@ -190,6 +190,26 @@ TEST_F(UnitMenu, OnEitherSideRecruitsLeaveTheBarracksAndTheFreeSlotsToTheirTaps)
     }
 }
 
+TEST_F(UnitMenu, BringsABuildingOutFromUnderTheTopBarAndGivesAFixedCameraBack) {
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed ? "a fixed camera" : "a free camera");
+        start();
+        // Under the camp-health bar.
+        world().centerCamera(kBarracks - Vec2(0, 500), 0);
+        world().fixCamera(fixed);
+        step();
+        const Vec2 before = onScreen(kBarracks);
+        battle().openRecruitMenu(barracksSlot()->getUnit(), "recruit", {"soldier_gunner"});
+        ASSERT_TRUE(isOpen());
+        EXPECT_LT(onScreen(kBarracks).y, before.y - 100);
+        EXPECT_THAT(shownMenu(), IsNear(onScreen(kBarracks), kStandsAside));
+
+        tap(find("button_0"));
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(onScreen(kBarracks).y == before.y, fixed);
+    }
+}
+
 TEST_F(UnitMenu, SellsATurret) {
     start();
     setEnergy(0);

@@ -193,6 +193,9 @@ void MenuUnit::close() {
     _parentUnit = nullptr;
     _slot = nullptr;
     _subscriptions.clear();
+    // The player cannot take a camera that the tutorial has fixed back from where the menu brought it.
+    if (_cameraBefore && isConnected())
+        world().centerCamera(*_cameraBefore, kCameraGlide);
     disappearance(true);
 }
 
@@ -227,8 +230,10 @@ void MenuUnit::bringBuildingToMenu(engine::Vec2 shift) {
     if (shift.lengthSquared() < 1)
         return;
     // The view stops at the world's edge, and the menu keeps the rest of the shift. A camera that the tutorial has
-    // fixed moves too: it only stops following the finger.
+    // fixed moves too, and back when the menu closes: it only stops following the finger.
     const engine::Vec2 middle = screenSize().toVec2() / 2;
+    if (world().isCameraFixed())
+        _cameraBefore = world().convertScreenPointToWorld(middle);
     world().centerCamera(world().convertScreenPointToWorld(middle - shift), kCameraGlide);
 }
 

@@ -4,6 +4,8 @@
 #include "scenes/battle/ui/MenuPlacement.h"
 #include "toolkit/nodes/LayerExt.h"
 
+#include <optional>
+
 class Button;
 class TurretSlotView;
 class Unit;
@@ -61,4 +63,6 @@ private:
     bool _placed = false;
     std::vector<engine::Rect> _bars;
     std::vector<engine::Rect> _panels;
+    /// The world's point in the middle of a fixed camera before the menu moved it.
+    std::optional<engine::Vec2> _cameraBefore;
 };
