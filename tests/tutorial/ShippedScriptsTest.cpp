@@ -81,14 +81,14 @@ TEST_F(ShippedScripts, TheTrainingBattleCanBeLeftAndBegunAgain) {
     start({.tutorialsComplete = false});
     for (int attempt = 0; attempt < 2; ++attempt) {
         press("button_fight");
-        waitFor("tap_the_squad");
+        waitFor("tap_the_slot");
         press("button_settings");
         press("button_exit");
         waitForScene("title_scene");
         pass(3);
         // The welcome points at the battle button again, and nothing of the battle's steps is left.
         EXPECT_TRUE(isShown("tutorial_text") && isShown("tutorial_highlight"));
-        EXPECT_FALSE(lookUp("tap_the_squad"));
+        EXPECT_FALSE(lookUp("tap_the_slot"));
     }
     EXPECT_FALSE(TutorialHelper::shared().isComplete("default"));
 }
