@@ -7,6 +7,7 @@
 #include "scenes/title/TitleScene.h"
 #include "scenes/title/chests/DialogRunOpenChest.h"
 #include "support/battle/BattleSceneTest.h"
+#include "support/engine/Fitting.h"
 #include "toolkit/layout/LayoutPaths.h"
 #include "toolkit/layout/mlObjectFactory.h"
 #include "toolkit/resources/Localization.h"
@@ -75,6 +76,7 @@ protected:
         try {
             const IntrusivePtr<Node> root = load(path);
             ASSERT_TRUE(root);
+            EXPECT_THAT(support::textsShrunkBelow(*root), testing::IsEmpty()) << "too long for their places";
             runEveryEvent(*root);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();

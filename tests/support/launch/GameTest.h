@@ -34,12 +34,6 @@ public:
     static bool isShown(const std::string& name);
     static std::string textOf(const std::string& name);
 
-    /// Texts and buttons below `root` that are shown but reach beyond the screen; what a clipping list holds is left
-    /// out, since it scrolls.
-    static std::vector<std::string> partsOffScreen(const engine::Node& root);
-    /// Texts below `root` that had to shrink their letters to less than `share` of their size to fit their area.
-    static std::vector<std::string> textsShrunkBelow(const engine::Node& root, float share);
-
     static engine::Node& waitFor(const std::string& name);
     static void waitForScene(const std::string& name);
     static void waitForRequests();

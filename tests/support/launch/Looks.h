@@ -1,6 +1,9 @@
 #pragma once
 
-#include "support/launch/GameTest.h"
+#include "base/Size.h"
+#include "support/engine/Fitting.h"
+
+#include <gmock/gmock.h>
 
 #include <ostream>
 #include <string_view>
@@ -8,13 +11,10 @@
 
 namespace support {
 
-/// Below this share of its size a text reads as smaller than its neighbours.
-constexpr float kLeastShrink = 0.8f;
-
 /// Everything below `root` lies on the screen, and no text has shrunk far to fit its place.
 inline void expectFits(const engine::Node& root, const std::string& screen) {
-    EXPECT_THAT(GameTest::partsOffScreen(root), testing::IsEmpty()) << screen;
-    EXPECT_THAT(GameTest::textsShrunkBelow(root, kLeastShrink), testing::IsEmpty()) << screen;
+    EXPECT_THAT(partsOffScreen(root), testing::IsEmpty()) << screen;
+    EXPECT_THAT(textsShrunkBelow(root), testing::IsEmpty()) << screen;
 }
 
 /// A shape of screen and a language to draw the game in. The pixels are few, to draw fast; the design is always
