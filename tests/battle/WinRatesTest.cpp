@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLastArea = 4;
 constexpr int kVariants = 3;
-constexpr int kBattlesPerArea = 24;
+constexpr int kBattlesPerArea = 48;
 
 struct Aim {
     double newcomerAtLeast, newcomerAtMost, eagerAtLeast;
