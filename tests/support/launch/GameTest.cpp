@@ -57,6 +57,7 @@ void GameTest::launch(const GameOptions& options) {
     // The controller and its model outlive the previous test's director and settings. The application reads the game
     // data as at a fresh start, and fails as then on a bad file.
     MODEL().user.reset();
+    MODEL().setFriendlyBattleInfo(0, 0);
     forgetGameData();
     application.emplace().applicationDidFinishLaunching();
     controller().clear();
