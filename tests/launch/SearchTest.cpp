@@ -45,6 +45,10 @@ protected:
         const int frames = stepUntilByWallClock([] { return isShown("message_dialog"); });
         EXPECT_GT(frames * kFrame, 59);
         EXPECT_EQ(textOf("message_dialog/window/message"), Localization::shared().locale(message));
+        // Only its button leads on.
+        pressKey(engine::KeyCode::Back);
+        settle();
+        EXPECT_TRUE(isShown("message_dialog"));
         press("message_dialog/window/button_ok");
         waitForScene("title_scene");
     }
@@ -180,15 +184,20 @@ TEST_F(Search, AFriendlyBattleOnAServerWithoutRoomsSaysSoAndWithdrawsTheInvitati
     const auto friendOf = roomless.registerPlayer();
     controller().requestAddFriend(friendOf.id);
     waitForRequests();
-    controller().requestFriendlyBattle(friendOf.id);
-    waitForScene("search_scene");
-    stepUntilByWallClock([] { return isShown("no_rooms"); });
-    EXPECT_EQ(textOf("no_rooms/window/message"), Localization::shared().locale("search_opponent_no_rooms"));
-    waitForRequests();
-    const auto status = support::answerOf<zr::ResponseStatus>(roomless.ask(friendOf, "<RequestStatus/>"));
-    EXPECT_EQ(status->in_friend_battles_player_id, 0) << "the friend may accept into nothing";
-    press("no_rooms/window/button_ok");
-    waitForScene("title_scene");
+    // The back key does what the button does, rather than leave the stopped search behind.
+    const std::function<void()> closings[] = {[] { press("no_rooms/window/button_ok"); },
+                                              [] { pressKey(engine::KeyCode::Back); }};
+    for (const auto& close : closings) {
+        controller().requestFriendlyBattle(friendOf.id);
+        waitForScene("search_scene");
+        stepUntilByWallClock([] { return isShown("no_rooms"); });
+        EXPECT_EQ(textOf("no_rooms/window/message"), Localization::shared().locale("search_opponent_no_rooms"));
+        waitForRequests();
+        const auto status = support::answerOf<zr::ResponseStatus>(roomless.ask(friendOf, "<RequestStatus/>"));
+        EXPECT_EQ(status->in_friend_battles_player_id, 0) << "the friend may accept into nothing";
+        close();
+        waitForScene("title_scene");
+    }
 }
 
 TEST_F(Search, ABattleThatCannotBeSetUpLeadsBackToTheTitle) {

@@ -10,6 +10,7 @@
 #include "core/device/AppHelper.h"
 #include "core/runtime/BuildSettings.h"
 #include "engine/app/Director.h"
+#include "engine/input/Listeners.h"
 #include "engine/widgets/Text.h"
 #include "model/general/DataParams.h"
 #include "model/matches/MatchMessages.h"
@@ -17,6 +18,7 @@
 #include "scenes/battle/UnitParametersCache.h"
 #include "services/analytics/Analytics.h"
 #include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/nodes/LayerExt.h"
 #include "toolkit/nodes/NodeLookup.h"
 #include "toolkit/resources/Localization.h"
 #include "tutorial/TutorialHelper.h"
@@ -221,8 +223,20 @@ void SearchOpponentScene::loseRooms() {
 
 void SearchOpponentScene::endWithoutRooms() {
     unscheduleUpdate();
-    // Its button leads to the title.
-    pushWindow(xml::scenesSearchOpponent::load_dialog_no_rooms());
+    const auto dialog = xml::scenesSearchOpponent::load_dialog_no_rooms<LayerExt>();
+    if (!dialog)
+        return controller().runTitleScene();
+    // Its button leads to the title, and so does the back key: closed alone, it would leave a stopped search.
+    dialog->setDispatchKeyBack(false);
+    const auto keys = make_intrusive<engine::KeyboardListener>();
+    keys->onReleased = [](engine::KeyCode key, engine::Event& event) {
+        if (key != engine::KeyCode::Back)
+            return;
+        event.stopPropagation();
+        controller().runTitleScene();
+    };
+    dialog->addListener(keys);
+    pushWindow(dialog);
 }
 
 void SearchOpponentScene::endWithMessage(const char* message) {
