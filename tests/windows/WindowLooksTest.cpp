@@ -1,8 +1,14 @@
+#include "app/client/realtime/RealTimeLogic.h"
 #include "app/client/transport/RequestManager.h"
+#include "app/launch/search/SearchOpponentScene.h"
 #include "model/Messages.h"
 #include "model/rewards/RewardKinds.h"
+#include "scenes/battle/BattleScene.h"
+#include "scenes/battle/controllers/BattleController.h"
 #include "support/launch/GameTest.h"
 #include "support/launch/Looks.h"
+#include "toolkit/layout/LayoutPaths.h"
+#include "toolkit/nodes/LayerExt.h"
 #include "tutorial/TutorialHelper.h"
 
 namespace {
@@ -52,6 +58,8 @@ protected:
         server.ask(_friend, "<RequestFriendlyBattle" + aboutMe());
         refresh();
     }
+
+    int friendId() const { return _friend.id; }
 
 private:
     static std::string aboutMe() { return " friend_id='" + std::to_string(user().id) + "'/>"; }
@@ -138,6 +146,15 @@ TEST_P(WindowLooks, TheSearchForAnOpponentLiesOnTheScreen) {
     press("button_cancel");
     waitForScene("title_scene");
 
+    // A friendly battle that loses the battle rooms.
+    befriend();
+    controller().requestFriendlyBattle(friendId());
+    waitForScene("search_scene");
+    dynamic_cast<SearchOpponentScene&>(scene()).getRooms()->observerDisconnected.notify();
+    judge("no_rooms", "search_no_rooms");
+    press("no_rooms/window/button_ok");
+    waitForScene("title_scene");
+
     controller().runBotArea(1);
     waitFor("prepare");
     judge("search_scene", "search_prepare");
@@ -145,6 +162,32 @@ TEST_P(WindowLooks, TheSearchForAnOpponentLiesOnTheScreen) {
     waitFor("battle_interface");
     settle();
     shoot("battle");
+}
+
+/// The windows that a battle opens over itself.
+TEST_P(WindowLooks, TheBattlesWindowsLieOnTheScreen) {
+    start({.pixels = GetParam().pixels, .language = GetParam().language, .draws = true});
+    controller().runBotArea(1);
+    waitFor("battle_interface");
+    press("button_settings");
+    judge("battle_settings", "battle_settings");
+    press("battle_settings/window/button_resume");
+
+    // As an online battle shows it when the connection does not come back.
+    auto& battle = dynamic_cast<BattleScene&>(scene());
+    const auto lost = xml::std::load_dialog_broken_connection<LayerExt>();
+    lost->setName("connection_lost");
+    battle.getStage().pushLayer(lost, true);
+    judge("connection_lost", "battle_connection_lost");
+    lost->disappearance(true);
+    settle();
+
+    battle.getController()->onOpponentLeaveRoom();
+    pass(0.3f);
+    shoot("battle_opponent_left");
+    support::expectFits(waitFor("opponent_leave"), "battle_opponent_left");
+    waitFor("battle_result");
+    judge("battle_result", "battle_result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowLooks, testing::ValuesIn(support::everyLook()), support::lookName);

@@ -223,6 +223,8 @@ void SearchOpponentScene::loseRooms() {
 
 void SearchOpponentScene::endWithoutRooms() {
     unscheduleUpdate();
+    // The search is over; its panel would stand out behind the dialog's edge.
+    xmlLoader::setProperty(findNodeWithName(this, "search"), xmlLoader::kVisible, "no");
     const auto dialog = xml::scenesSearchOpponent::load_dialog_no_rooms<LayerExt>();
     if (!dialog)
         return controller().runTitleScene();
