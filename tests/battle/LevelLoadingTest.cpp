@@ -32,13 +32,8 @@ TEST_F(LevelLoadingTest, CampsComeWithTheirSlotsBuildingsAndHeroes) {
     EXPECT_TRUE(model()._map.pointInAnyPolygon(model()._turretSlots[3]->getPosition()));
     EXPECT_FALSE(model().getAbilityInfo(Side::player, "ability_mine").canUse());
 
-    // The training camp has a hero only beside a camp whose level places one.
-    constexpr std::string_view kOpponentsHero = R"( hero_position="-200x0")";
-    std::string oneHero = kCampsLevel;
-    oneHero.erase(oneHero.find(kOpponentsHero), kOpponentsHero.size());
-    start(oneHero, 0);
-    EXPECT_EQ(hero(Side::player).getPosition(), Vec2(500, 700));
-    EXPECT_FALSE(model()._heroes.contains(Side::opponent));
+    start(kCampsLevel, 0);
+    EXPECT_TRUE(model()._heroes.empty());
 }
 
 TEST_F(LevelLoadingTest, BothClientsNumberTheSameObjectsAlikeWhoeverIsTheMasterLater) {

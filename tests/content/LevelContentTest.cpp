@@ -203,8 +203,8 @@ TEST_P(ContestedLevelTest, BothSidesStartAlikeAndAsFarFromThePoints) {
 
 class TrainingLevelTest : public LevelContentTest {};
 
-// What the tutorial teaches has to be there: a barracks, one slot to build on and a hero, all the player's.
-TEST_P(TrainingLevelTest, OnlyThePlayerRecruitsBuildsAndLeadsAHero) {
+// What the tutorial points at has to be there: a barracks and one slot to build on, both the player's; no hero.
+TEST_P(TrainingLevelTest, OnlyThePlayerRecruitsAndHasASlotToShow) {
     start(configure(GetParam()));
     EXPECT_EQ(countVariants(), 1);
     EXPECT_EQ(unitsNamed("turret_barracks", Side::player).size(), 1u);
@@ -212,8 +212,7 @@ TEST_P(TrainingLevelTest, OnlyThePlayerRecruitsBuildsAndLeadsAHero) {
     const auto empty = [](const auto& slot) { return !slot->getUnit(); };
     ASSERT_EQ(std::ranges::count_if(model()._turretSlots, empty), 1);
     EXPECT_EQ(std::ranges::find_if(model()._turretSlots, empty)->get()->getSide(), Side::player);
-    EXPECT_TRUE(model()._heroes.contains(Side::player));
-    EXPECT_FALSE(model()._heroes.contains(Side::opponent));
+    EXPECT_TRUE(model()._heroes.empty());
     // The clock is there to be pointed at; only a destroyed camp ends the training.
     EXPECT_GT(model()._duration, 0);
     EXPECT_EQ(model()._defeatConditions.size(), 1u);

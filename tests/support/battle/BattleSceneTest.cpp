@@ -8,22 +8,14 @@ namespace support {
 
 namespace {
 
-/// The heroes stand beside their camps, but for the training camp's: there a level's own choice places one.
-std::string levelUpToCamps(int area) {
-    const auto hero = [area](const char* offset) {
-        return area == 0 ? std::string() : std::string(" hero_position=\"") + offset + "\"";
-    };
-    return R"(
+constexpr const char* kLevelUpToCamps = R"(
     <level background="ground.xml" time="180" energy="500" energy_max="900" leadership="30">
       <map size="4000x2000"/>
       <camps>
-        <camp side="player" pos="500x1000" health="1000")" +
-           hero("250x0") + R"(>
+        <camp side="player" pos="500x1000" health="1000" hero_position="250x0">
           <turret_slots><turret pos="0x250"><unit name="turret_barracks"/></turret><turret pos="0x-250"/></turret_slots>
         </camp>
-        <camp side="opponent" pos="3500x1000" health="1000")" +
-           hero("-250x0") + "/>";
-}
+        <camp side="opponent" pos="3500x1000" health="1000" hero_position="-250x0"/>)";
 
 } // namespace
 
@@ -39,7 +31,7 @@ BattleSceneTest::~BattleSceneTest() {
 
 void BattleSceneTest::start(int area, const std::string& moreCamps) {
     folder.write("ground.xml", R"(<node type="sprite" image="square.png" size="4000x2000" color="E0C08C"/>)");
-    writeLevel(area, levelUpToCamps(area) + moreCamps + "</camps></level>");
+    writeLevel(area, kLevelUpToCamps + moreCamps + "</camps></level>");
     start(configure(area));
 }
 

@@ -76,7 +76,7 @@ public:
 
     /// Makes `level` the text of that area's level file.
     void writeLevel(int area, std::string_view level) const;
-    /// Starts a battle on a level of the test's own. In area 0 only a camp whose level places a hero has one.
+    /// Starts a battle on a level of the test's own. Area 0 has no heroes and sells only two kinds of soldier.
     void start(std::string_view level = kEmptyLevel, int area = 1, bool master = true);
     /// Starts a battle on the area's level file, in place of the one that runs.
     void start(const IntrusivePtr<zr::AreaConfiguration>& area);

@@ -18,6 +18,7 @@ using Parameter = UnitParametersCache::Parameter;
 
 namespace {
 
+constexpr std::string_view kTrainingUnits[] = {"soldier_gunner", "soldier_melee"};
 constexpr float kTrainingRecruitTime = 2;
 /// A message names a slot by its position, which it rounds.
 constexpr float kSlotTolerance = 5;
@@ -66,7 +67,10 @@ int BattleController::getCostTurret(const zr::DataUnit* data, Side side) const {
 }
 
 bool BattleController::canBuyUnit(Side side, const std::string& name) const {
-    if (!zr::ModelUser::is_unit_availabled(name, _model->_areaConfiguration->index))
+    const bool available = _model->isTrainingCamp()
+                               ? std::ranges::count(kTrainingUnits, name) > 0
+                               : zr::ModelUser::is_unit_availabled(name, _model->_areaConfiguration->index);
+    if (!available)
         return false;
     const zr::DataUnit* data = unitRecord(name);
     if (data->unique && hasOrRecruitsUnique(*_model, side, name))

@@ -125,8 +125,7 @@ void BattleController::loadCamp(const pugi::xml_node& element) {
     setPositionMacro(xmlLoader::macros::parse(::get<std::string>(element, "macros")), position);
     for (const pugi::xml_node& slot : element.child("turret_slots"))
         loadTurretSlot(camp.get(), slot);
-    // The training camp has a hero only where its level places one, so that it can teach the player's own.
-    if (!_model->isTrainingCamp() || element.attribute("hero_position"))
+    if (!_model->isTrainingCamp())
         placeHero(side, position + ::get<Vec2>(element, "hero_position"));
 }
 

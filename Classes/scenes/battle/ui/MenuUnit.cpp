@@ -27,6 +27,12 @@ constexpr float kTapSlack = 50;
 /// Seconds in which the camera brings a building to where its menu has room.
 constexpr float kCameraGlide = 0.25f;
 
+bool isOffered(const std::string& unit, int area) {
+    if (area == 0)
+        return unit == "soldier_gunner" || unit == "soldier_melee";
+    return zr::ModelUser::is_unit_availabled(unit, area);
+}
+
 void showPrice(Button* button, int price) {
     partAt<engine::Text>(button, "cost/value").setString(toStr(price));
 }
@@ -137,7 +143,7 @@ bool MenuUnit::changeButton(const Offer& offer) {
                                                           : getController()->getCostTurret(record, Side::player);
     const bool affordable =
         record->leadership <= battle.getFreeLeadershipPoints(Side::player) && price <= battle.getEnergy(Side::player);
-    const bool offered = zr::ModelUser::is_unit_availabled(offer.unit, battle._areaConfiguration->index);
+    const bool offered = isOffered(offer.unit, battle._areaConfiguration->index);
     offer.button->setEnabled(offered && affordable);
     showPrice(offer.button, price);
     return offered;
