@@ -82,6 +82,25 @@ TEST_F(Widgets, TheCameraIsDraggedWithinItsContentAndAShortDragIsATap) {
     EXPECT_EQ(layer.toWorldSpace({2000, 1000}), Vec2(960, 540));
 }
 
+TEST_F(Widgets, WhatMovesTheCameraInTheFrameOfAZoomGoesByTheNewZoom) {
+    ScrollLayer& layer = camera();
+    layer.setScroll(0.5f, {});
+    layer.setScrollPosition({-5000, -5000});
+    step();
+    // At half the size the content just covers the view.
+    EXPECT_EQ(layer.getPosition(), Vec2());
+
+    director().events().dispatchScroll(1, {0, 1080});
+    director().events().dispatchScroll(1, {0, 1080});
+    step();
+    EXPECT_FLOAT_EQ(layer.getScale().x, 0.9f);
+
+    layer.setScroll(2, {});
+    layer.scrollToPosition({2000, 1000}, 0);
+    step();
+    EXPECT_EQ(layer.toWorldSpace({2000, 1000}), Vec2(960, 540));
+}
+
 TEST_F(Widgets, TheCameraZoomsAboutTheFingersAndSurvivesBeingSwitched) {
     ScrollLayer& layer = camera();
     layer.enableEventTouches();

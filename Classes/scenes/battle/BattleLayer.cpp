@@ -106,7 +106,7 @@ void BattleLayer::zoomIn() {
     const float zoom = std::max({_scroll->getMaxScale(), view.width / size.width, view.height / size.height});
     _scroll->setMaxScale(zoom);
     _scroll->setScroll(zoom, _scroll->getPosition());
-    // The zoom would reach the node only at its first update, after the camera has been centred by it.
+    // The node itself would take the zoom only at its first update, and the set-up converts points through it before.
     _scroll->setScale(zoom);
 }
 

@@ -31,7 +31,7 @@ bool ScrollLayer::init() {
 
     const auto wheel = make_intrusive<engine::MouseListener>();
     wheel->onScroll = [this](float amount, Vec2 fromTop, Event&) {
-        setScroll(getScale().x + amount * kZoomPerWheelStep,
+        setScroll(_zoom + amount * kZoomPerWheelStep,
                   {fromTop.x, engine::Director::shared().getDesignSize().height - fromTop.y});
     };
     addListener(wheel);
@@ -73,7 +73,7 @@ void ScrollLayer::setScroll(float scale, Vec2 focus) {
 
 void ScrollLayer::scrollToPosition(Vec2 point, float duration) {
     stopAccelerate();
-    const Vec2 target = getContentSize().toVec2() / 2 - point * getScale().x;
+    const Vec2 target = getContentSize().toVec2() / 2 - point * _zoom;
     if (duration <= 0)
         return setScrollPosition(target);
     const auto glide = [this, start = _scroll, target](float t) { setScrollPosition(start.lerp(target, t)); };

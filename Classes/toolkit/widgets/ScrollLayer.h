@@ -24,7 +24,7 @@ public:
 
     engine::Vec2 getScrollPosition() const { return _scroll; }
     void setScrollPosition(engine::Vec2 position) { _scroll = fitPosition(position); }
-    engine::Vec2 fitPosition(engine::Vec2 position) const { return fitAt(getScale().x, position); }
+    engine::Vec2 fitPosition(engine::Vec2 position) const { return fitAt(_zoom, position); }
     float fitScale(float scale) const;
     /// Zooms so that what is at `focus`, on the screen, stays there.
     void setScroll(float scale, engine::Vec2 focus);
