@@ -40,4 +40,17 @@ TEST(MenuPlacement, TakesTheNearestPlaceOnTheScreenOffTheBarsAndOffThePanelsWhen
     }
 }
 
+TEST(MenuPlacement, StandsAgainstABarWhateverTheRoundingOfItsEdges) {
+    // Sizes measured on the screen are seldom whole; a menu set against a bar must not be taken for covering it.
+    for (int step = 0; step < 200; ++step) {
+        const float reach = 100 + 0.37f * static_cast<float>(step);
+        const Rect extent{-reach, -0.9f * reach, 2 * reach, 1.8f * reach};
+        const float barFoot = 990.13f - 0.29f * static_cast<float>(step);
+        const std::vector<Rect> bars{{200, barFoot, 900, 1080 - barFoot}};
+        const Vec2 menu = placeMenu({600, barFoot - 10}, extent, {{0, 0, 1350, 1080}, bars, {}, 80});
+        EXPECT_NEAR(menu.x, 600, 0.01f) << "a reach of " << reach;
+        EXPECT_NEAR(menu.y, barFoot - extent.maxY(), 0.01f) << "a reach of " << reach;
+    }
+}
+
 } // namespace

@@ -10,9 +10,14 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
+/// How far, in points, two rectangles may run into each other and still count as touching. A menu set against an
+/// edge lands on it only to within the rounding of the sums that placed it, and often a little over.
+constexpr float kTouching = 0.01f;
+
 /// Edges that touch do not overlap.
 bool overlaps(const Rect& a, const Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+    return a.minX() + kTouching < b.maxX() && b.minX() + kTouching < a.maxX() && a.minY() + kTouching < b.maxY() &&
+           b.minY() + kTouching < a.maxY();
 }
 
 Rect moved(const Rect& rect, Vec2 by) {
