@@ -129,6 +129,10 @@ void BattleScene::visit(engine::Renderer& renderer, const engine::DrawContext& p
 }
 
 void BattleScene::openBattleResultWindow(const zr::Rewards& rewards, Side defeated) {
+    // A menu left open would stand beside the window, and one opened during the pause would come up over it.
+    _resultComing = true;
+    if (_menu)
+        _menu->close();
     runAction(engine::sequence(
         {engine::delay(kResultDelay), engine::call([this, rewards, defeated] { showResult(rewards, defeated); })}));
     for (const auto& camp : _controller->getModel()._camps) {
@@ -158,6 +162,8 @@ void BattleScene::showResult(const zr::Rewards& rewards, Side defeated) {
 }
 
 void BattleScene::openUnitMenu(const UnitMenuRequest& request) {
+    if (_resultComing)
+        return;
     // In the training camp a tap elsewhere leaves a menu open, and they would pile up.
     if (_menu)
         _menu->close();

@@ -37,7 +37,8 @@ public:
     void setIsFriendlyBattle(bool friendly) { _friendly = friendly; }
     bool isFriendly() const override { return _friendly; }
 
-    /// The camera glides to the defeated camp; the window follows after a pause.
+    /// The camera glides to the defeated camp; the window follows after a pause. An open unit menu closes, and none
+    /// opens again.
     void openBattleResultWindow(const zr::Rewards& rewards, Side defeated) override;
 
     void addObjectToWorld(const NodePtr& node, int zOffset) override;
@@ -84,4 +85,5 @@ private:
     int _startRating = 0;
     int _opponentStartRating = 0;
     bool _friendly = false;
+    bool _resultComing = false;
 };

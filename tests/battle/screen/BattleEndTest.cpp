@@ -87,6 +87,23 @@ TEST_F(BattleEnd, FriendlyBattleChangesNoRatingAndOffersNoVideo) {
     EXPECT_EQ(countShown("double_reward"), 0);
 }
 
+TEST_F(BattleEnd, ResultComesOutWithoutAUnitMenu) {
+    start();
+    tapField(kBarracks);
+    pass(0.3f);
+    ASSERT_EQ(countShown("menu_unit"), 1);
+    hurt(*model().getCamp(Side::opponent), 0);
+    ASSERT_TRUE(stepUntil([] { return countShown("menu_unit") == 0; }, 1));
+    // During the pause before the window, and under it.
+    tapField(kFreeSlot);
+    pass(0.3f);
+    EXPECT_EQ(countShown("menu_unit"), 0);
+    ASSERT_TRUE(resultOpens());
+    tapField(kBarracks);
+    pass(0.3f);
+    EXPECT_EQ(countShown("menu_unit"), 0);
+}
+
 TEST_F(BattleEnd, ExceptionInAFrameEndsTheBattleAsIfTheOpponentHadLeft) {
     expectsException = true;
     start();
