@@ -46,7 +46,7 @@ private:
     void finish(const std::string& event);
     void createSteam(engine::Vec2 point);
     void onUnitDeath(Unit* unit);
-    /// Round its anchor, with the gap that it keeps.
+    /// What the menu covers around its anchor, in its own points, with the gap that it keeps.
     engine::Rect extent() const;
     MenuRoom room(float slack) const;
     /// Glides the camera so that the building moves by `shift` on the screen, as far as the world allows.
