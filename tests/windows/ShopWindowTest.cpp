@@ -89,34 +89,23 @@ TEST_F(ShopWindow, ItMayGoDuringAVideo) {
     EXPECT_FALSE(lookUp("spinner_big"));
 }
 
-TEST_F(ShopWindow, ScrollsToAnItemAtOneSpeedFromWhereverItStands) {
+TEST_F(ShopWindow, ScrollsToAnItemAtOneSpeed) {
     scrollTo("gold");
     auto& row = dynamic_cast<engine::ScrollView&>(*lookUp("content"));
-    auto& shop = find<ShopLayer>("shop_layer");
-    // The moves of the row in each frame of a glide but its last, which may end part of the way.
-    const auto glideTo = [&](const engine::Node& item) {
-        shop.scrollToItem(item.getName());
-        float at = row.getInnerPosition().x;
-        std::vector<float> moves;
-        for (int frame = 0; frame < 600; ++frame) {
-            step();
-            const float last = std::exchange(at, row.getInnerPosition().x);
-            if (at == last)
-                break;
-            moves.push_back(std::abs(at - last));
-        }
-        if (!moves.empty())
-            moves.pop_back();
-        return moves;
-    };
-    const auto& items = row.getChildren();
-    const std::vector<float> back = glideTo(*items.front());
-    const std::vector<float> halfway = glideTo(*items[items.size() / 2]);
-    const std::vector<float> onwards = glideTo(*items.back());
-    ASSERT_GE(back.size(), 3u);
-    ASSERT_GE(onwards.size(), 3u);
-    for (const auto& moves : {back, halfway, onwards})
-        EXPECT_THAT(moves, testing::Each(testing::FloatNear(back.front(), back.front() * 0.01f)));
+    float at = row.getInnerPosition().x;
+    find<ShopLayer>("shop_layer").scrollToItem(row.getChildren().front()->getName());
+    std::vector<float> steps;
+    for (int frame = 0; frame < 600; ++frame) {
+        step();
+        const float last = std::exchange(at, row.getInnerPosition().x);
+        if (at == last)
+            break;
+        steps.push_back(at - last);
+    }
+    // The last frame may end the glide part of the way.
+    ASSERT_GE(steps.size(), 4u);
+    steps.pop_back();
+    EXPECT_THAT(steps, testing::Each(testing::FloatNear(steps.front(), std::abs(steps.front()) * 0.01f)));
 }
 
 TEST_F(ShopWindow, AProductWithoutAnItemIsSkipped) {

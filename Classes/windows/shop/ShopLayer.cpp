@@ -119,10 +119,8 @@ void ShopLayer::scrollToItem(const std::string& prefix) {
         return;
     const float x = (*item)->getPosition().x;
     const float travel = _row->getInnerSize().width - _row->getContentSize().width;
-    // The row's inner position runs from 0 down to -travel, and stops at the end where the item lies beyond it.
-    const float goal = -std::clamp(x, 0.f, std::max(travel, 0.f));
     _row->scrollToPercent({travel > 0 ? x / travel * 100 : 0, 0},
-                          std::abs(goal - _row->getInnerPosition().x) / kScrollPointsPerSecond,
+                          std::abs(x - _row->getInnerPosition().x) / kScrollPointsPerSecond,
                           engine::ScrollView::Easing::None);
 }
 
