@@ -107,6 +107,18 @@ TEST_F(FriendsWindow, AnInviterIsBlockedFromTheNotificationAndUnblockedInTheList
     EXPECT_FALSE(lookUp("friend") || lookUp("no_friends"));
 }
 
+TEST_F(FriendsWindow, TheResearchMakesRoomForAChallengeWhileItStands) {
+    getInvited();
+    press("bt_technologies");
+    pass(0.3f);
+    EXPECT_LT(find<engine::Node>("grid").getScale().y, 1);
+    press("invitation");
+    press("block");
+    EXPECT_FALSE(isShown("technology_window/invitation"));
+    pass(0.3f);
+    EXPECT_EQ(find<engine::Node>("grid").getScale().y, 1);
+}
+
 TEST_F(FriendsWindow, TheDialogWaitsForItsInviterAndTellsOfADecline) {
     getInvited();
     MODEL().addProfile(bob(), make_intrusive<zr::UserProfile>());

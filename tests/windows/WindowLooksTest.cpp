@@ -1,6 +1,7 @@
 #include "app/client/realtime/RealTimeLogic.h"
 #include "app/client/transport/RequestManager.h"
 #include "app/launch/search/SearchOpponentScene.h"
+#include "engine/widgets/Button.h"
 #include "model/Messages.h"
 #include "model/rewards/RewardKinds.h"
 #include "scenes/battle/BattleScene.h"
@@ -29,6 +30,27 @@ protected:
     static engine::Rect boundsOf(const std::string& name) {
         const engine::Node& node = waitFor(name);
         return node.getNodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
+    }
+
+    /// The shown buttons of `window`, outside the challenge and its backdrop, that the challenge lies over.
+    static std::vector<std::string> buttonsUnderTheChallenge(const std::string& window) {
+        const engine::Node& invitation = waitFor("invitation");
+        const engine::Rect covered = boundsOf("invitation");
+        std::vector<std::string> under;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            for (const auto& child : node.getChildren()) {
+                if (!child->isVisible() || child.get() == &invitation)
+                    continue;
+                const engine::Rect bounds =
+                    child->getNodeToWorldTransform().apply(engine::Rect({}, child->getContentSize()));
+                if (dynamic_cast<const engine::Button*>(child.get()) && bounds.intersects(covered) &&
+                    child->getName() != "backdrop")
+                    under.push_back(child->getParent()->getName() + "/" + child->getName());
+                visit(*child);
+            }
+        };
+        visit(waitFor(window));
+        return under;
     }
 
     static void look(const std::string& button, const std::string& window, const std::string& picture) {
@@ -102,6 +124,13 @@ TEST_P(WindowLooks, EveryWindowLiesOnTheScreenWithItsTextsAtSize) {
     look("invitation", "dialog_accept_battle", "invitation");
     // The back key leaves a challenge open.
     press("dialog_accept_battle/window/button_close");
+    // The challenge stands over the foot of the shop and the research too.
+    for (const auto& [button, window] :
+         {std::pair{"bt_shop", "shop_layer"}, {"bt_technologies", "technology_window"}}) {
+        look(button, window, std::string(window) + "_invitation");
+        EXPECT_THAT(buttonsUnderTheChallenge(window), testing::IsEmpty()) << window;
+        back();
+    }
 
     const auto gold = make_intrusive<zr::DataRewardScore>();
     gold->resource = zr::Resource::gold;

@@ -22,17 +22,24 @@ void NotificationFriendlyButton::onEnter() {
 void NotificationFriendlyButton::onGotRequestToBattle() {
     const int inviter = MODEL().getFriendlyBattleRequestId();
     const zr::UserProfile* profile = inviter > 0 ? MODEL().getProfile(inviter) : nullptr;
+    const bool wasShown = isVisible();
     setVisible(profile);
     if (inviter > 0 && !profile)
         BaseController::shared().requestProfile(inviter);
-    if (!profile)
+    if (!profile) {
+        // A window may have made room for the challenge, and takes it back.
+        if (wasShown)
+            runEvent("hidden");
         return;
+    }
 
     partNamed<engine::Text>(this, "playername").setString(profile->name);
     fitToChildren(*this);
     auto& back = partNamed<engine::Widget>(this, "back");
     back.setContentSize({getContentSize().width, back.getContentSize().height});
     back.setClickCallback([](engine::RefCounted*) { onClick(); });
+    if (!wasShown)
+        runEvent("shown");
 }
 
 void NotificationFriendlyButton::onClick() {

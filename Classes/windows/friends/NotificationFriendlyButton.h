@@ -5,6 +5,7 @@
 #include "toolkit/nodes/NodeExt.h"
 
 /// Shows itself, with the inviter's name, while an invitation to a friendly battle waits; a tap opens its dialog.
+/// It runs its event "shown" as it appears and "hidden" as it goes, by which a window makes room for it.
 class NotificationFriendlyButton final : public Extended<engine::Layout> {
 public:
     bool init() override;
