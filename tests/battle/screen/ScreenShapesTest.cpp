@@ -10,6 +10,7 @@
 namespace {
 
 using engine::Rect;
+using support::IsNear;
 
 struct Shape {
     const char* name;
@@ -22,6 +23,9 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 
 constexpr Shape kShapes[] = {
     {"4x3", {1440, 1080}}, {"5x4", {1280, 1024}}, {"16x9", {1920, 1080}}, {"20x9", {2400, 1080}}};
+
+/// Further off, the building leaves the ring's hole.
+constexpr float kStandsAside = 80;
 
 // Those that tell what the menu can buy, and the rest of the HUD.
 constexpr const char* kBars[] = {"score", "victory", "button_settings"};
@@ -94,7 +98,7 @@ TEST_P(ScreenShapes, HudPartsStayOnTheScreenAndClearOfEachOther) {
 
 TEST_P(ScreenShapes, EveryMenuOfACampKeepsToTheScreenAndOffTheHud) {
     useHeadless(GetParam().pixels);
-    for (const int area : {0, 1, 3, 4}) {
+    for (const int area : {0, 1, 2, 3, 4}) {
         for (const bool left : {true, false}) {
             start(configure(area, left));
             for (TurretSlotView* slot : ownSlots()) {
@@ -106,9 +110,15 @@ TEST_P(ScreenShapes, EveryMenuOfACampKeepsToTheScreenAndOffTheHud) {
                         continue;
                     openOn(*slot);
                     step(20);
-                    expectClear(engine::format("area %d, %s camp, slot at %.0fx%.0f, camera off by %.0fx%.0f", area,
-                                               left ? "left" : "right", slot->getPosition().x, slot->getPosition().y,
-                                               aside.x, aside.y));
+                    const std::string where = engine::format(
+                        "area %d, %s camp, slot at %.0fx%.0f, camera off by %.0fx%.0f", area, left ? "left" : "right",
+                        slot->getPosition().x, slot->getPosition().y, aside.x, aside.y);
+                    expectClear(where);
+                    // Where the camera can bring the slot to the ring's hole, as near the world's edge.
+                    if (aside == Vec2()) {
+                        EXPECT_THAT(boundsOf("menu_unit").center(), IsNear(onScreen(slot->getPosition()), kStandsAside))
+                            << where << ": the menu stands away from its slot";
+                    }
                 }
             }
         }
