@@ -117,8 +117,10 @@ TEST_P(WindowLooks, EveryWindowLiesOnTheScreenWithItsTextsAtSize) {
 
     befriend();
     look("bt_friends", "window_friends", "friends");
-    back();
+    // A challenge that comes while the list is open stands in its header.
     getChallenged();
+    judge("window_friends", "friends_invitation");
+    back();
     judge("title_scene", "title_invitation");
     EXPECT_GT(boundsOf("invitation").minY(), boundsOf("new_units").maxY()) << "the challenge hides the area's units";
     look("invitation", "dialog_accept_battle", "invitation");
