@@ -1,5 +1,7 @@
+#include "engine/widgets/PageView.h"
 #include "support/launch/GameTest.h"
 #include "support/launch/Looks.h"
+#include "toolkit/nodes/NodeLookup.h"
 #include "windows/rateus/WindowRateUs.h"
 
 namespace {
@@ -57,6 +59,21 @@ TEST_P(TitleLooks, EveryControlIsOnTheScreenAndClearOfTheOthers) {
         MODEL().observerChestSlotChanged.notify(index++);
     }
     press("new_turret_gun");
+    // The offers are judged at rest, where one whole card fills their strip and its neighbours lie outside it.
+    const auto& offers = find<engine::PageView>("offers");
+    const engine::Rect strip = boundsOf("offers");
+    const auto cardOf = [&](int page) {
+        const engine::Node& card = *findNodeWithName(offers.getPage(page), "button");
+        return card.getNodeToWorldTransform().apply(engine::Rect({}, card.getContentSize()));
+    };
+    const auto shown = [&] { return cardOf(offers.getCurrentPageIndex()); };
+    ASSERT_TRUE(stepUntil([&] { return std::abs(shown().minX() - strip.minX()) < 0.5f; }));
+    EXPECT_NEAR(shown().size.width, strip.size.width, 1);
+    for (int page = 0; page < offers.getPageCount(); ++page) {
+        if (page != offers.getCurrentPageIndex()) {
+            EXPECT_LT(cardOf(page).intersection(strip).size.width, 1) << "offer " << page;
+        }
+    }
     shoot("title");
     if (GetParam().isRussian()) {
         const std::string duration = textOf("chests/2/state_locked/time");
