@@ -1,8 +1,4 @@
-#include "core/runtime/Random.h"
-#include "scenes/battle/viewes/Camp.h"
-#include "server/game/Bots.h"
-#include "support/battle/BotBattle.h"
-#include "support/battle/ScriptedPlayer.h"
+#include "support/battle/Climb.h"
 
 #include <iostream>
 
@@ -11,9 +7,8 @@
 
 namespace {
 
-constexpr int kLastArea = 4;
-constexpr int kVariants = 3;
-constexpr int kBattlesPerArea = 48;
+using support::Climb;
+using Who = Climb::Who;
 
 struct Aim {
     double newcomerAtLeast, newcomerAtMost, eagerAtLeast;
@@ -21,57 +16,14 @@ struct Aim {
 
 /// A newcomer should win about half of the first battles and learn from the rest, an eager player most of them, and
 /// the last area should stay hard.
-constexpr Aim kAims[kLastArea] = {{0.40, 0.70, 0.60}, {0.25, 0.60, 0.60}, {0, 1, 0.60}, {0, 0.30, 0.40}};
+constexpr Aim kAims[Climb::kLastArea] = {{0.40, 0.70, 0.60}, {0.25, 0.60, 0.60}, {0, 1, 0.60}, {0, 0.30, 0.40}};
 
-struct Tally {
-    int won = 0;
-    /// Won by razing the camp rather than on the timer.
-    int razed = 0;
-
-    double rate() const { return static_cast<double>(won) / kBattlesPerArea; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Tally& tally) {
-    return out << 100 * tally.won / kBattlesPerArea << " % (" << tally.razed << " by razing)";
-}
-
-class WinRates : public support::BotBattle, public testing::WithParamInterface<int> {
-protected:
-    /// Players meet an area's bots at ratings spread evenly from the one that opens it to the next area's; past the
-    /// last area, over a range as wide as the area before.
-    static int ratingOf(int area, int battle) {
-        const auto opens = [](int each) { return ClientTest::record<zr::DataAreaInfo>(toStr(each))->rating_to_inlock; };
-        const int from = opens(area);
-        const int to = area < kLastArea ? opens(area + 1) : from + (from - opens(area - 1));
-        return from + (to - from) * battle / kBattlesPerArea;
-    }
-
-    Tally play(int area, const std::function<Player(unsigned seed)>& makePlayer) {
-        Tally tally;
-        for (int battle = 0; battle < kBattlesPerArea; ++battle) {
-            const unsigned seed = static_cast<unsigned>(area * 1000 + battle);
-            Random::fixSeed(seed);
-            const int rating = ratingOf(area, battle);
-            // Both accounts are made as the server makes a bot's, with the research, abilities and hero that the bot
-            // parameters give that rating, so that the two sides differ only in how they play.
-            MODEL().user = server::makeBot(rating, kStartTime);
-            MODEL().setOpponent(server::makeBot(rating, kStartTime));
-            startAgainstBot(area, battle % kVariants, nullptr, rating);
-            if (fight(makePlayer(seed)).defeated == Side::opponent) {
-                ++tally.won;
-                tally.razed += bot().getModel().getCamp(Side::opponent)->hasHealthLeft() ? 0 : 1;
-            }
-            scene().removeAllChildren();
-            step();
-        }
-        return tally;
-    }
-};
+class WinRates : public Climb, public testing::WithParamInterface<int> {};
 
 TEST_P(WinRates, DISABLED_OfTheNewcomerAndTheEagerPlayerMeetTheirAims) {
     const int area = GetParam();
-    const Tally newcomer = play(area, [](unsigned seed) { return support::Newcomer(seed); });
-    const Tally eager = play(area, [](unsigned) { return support::playOneMove; });
+    const Tally newcomer = play(area, Who::newcomer);
+    const Tally eager = play(area, Who::eager);
     std::cout << "area " << area << ", " << kBattlesPerArea << " battles each: the newcomer wins " << newcomer
               << ", the eager player " << eager << "\n";
     const Aim& aim = kAims[area - 1];
@@ -80,6 +32,13 @@ TEST_P(WinRates, DISABLED_OfTheNewcomerAndTheEagerPlayerMeetTheirAims) {
     EXPECT_GE(eager.rate(), aim.eagerAtLeast);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryArea, WinRates, testing::Range(1, kLastArea + 1));
+INSTANTIATE_TEST_SUITE_P(EveryArea, WinRates, testing::Range(1, Climb::kLastArea + 1));
+
+// The measurement and its sample in balance_tests count on it: a battle that drew anew in each run would move them.
+TEST_F(Climb, ASeededBattleEndsAlikeAfterAnother) {
+    const Ending first = play(1, 0, Who::newcomer);
+    play(4, 0, Who::eager);
+    EXPECT_EQ(play(1, 0, Who::newcomer), first);
+}
 
 } // namespace
