@@ -4,6 +4,8 @@
 #include "core/runtime/AppArguments.h"
 #include "core/runtime/BuildSettings.h"
 #include "engine/http/HttpClient.h"
+#include "engine/widgets/Text.h"
+#include "model/friends/FriendMessages.h"
 #include "model/general/DataParams.h"
 #include "model/matches/MatchMessages.h"
 #include "model/player/AccountMessages.h"
@@ -12,6 +14,7 @@
 #include "support/battle/ScriptedPlayer.h"
 #include "support/launch/GameTest.h"
 #include "support/model/Messages.h"
+#include "support/realtime/FaultyLink.h"
 #include "toolkit/resources/Localization.h"
 
 #include <thread>
@@ -26,14 +29,16 @@ protected:
         return dynamic_cast<BattleControllerOffline&>(*dynamic_cast<BattleScene&>(scene()).getController());
     }
 
-    /// For what the server and the relay decide by the wall clock. Gives the frames that it took.
-    static int stepUntilByWallClock(const std::function<bool()>& condition) {
+    /// For what the server and the relay decide by the wall clock. Gives the frames that it took. With a pause of a
+    /// frame's length, the game's clock keeps pace with the wall's; by default it runs far ahead.
+    static int stepUntilByWallClock(const std::function<bool()>& condition,
+                                    std::chrono::milliseconds pause = std::chrono::milliseconds(1)) {
         constexpr int kMostFrames = 5000;
         int frames = 0;
         for (; frames < kMostFrames && !condition(); ++frames) {
             director().http().waitForAll();
             step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(pause);
         }
         if (!condition())
             throw std::runtime_error("waited in vain, in " + scene().getName());
@@ -196,6 +201,44 @@ TEST_F(Search, AFriendlyBattleOnAServerWithoutRoomsSaysSoAndWithdrawsTheInvitati
         const auto status = support::answerOf<zr::ResponseStatus>(roomless.ask(friendOf, "<RequestStatus/>"));
         EXPECT_EQ(status->in_friend_battles_player_id, 0) << "the friend may accept into nothing";
         close();
+        waitForScene("title_scene");
+    }
+}
+
+TEST_F(Search, AGuestThatLosesTheRoomsAfterAcceptingDeclinesSoThatTheInviterNeedNotWait) {
+    support::FaultyLink link(server.port());
+    const std::string address = server.address();
+    const std::string rooms = "127.0.0.1:" + std::to_string(link.port());
+    AppArguments::inst.parse(5, std::array{"", "-server", address.c_str(), "-rooms", rooms.c_str()}.data());
+    start();
+    const auto inviter = server.registerPlayer();
+    server.ask(inviter, engine::format("<RequestAddFriend friend_id='%d'/>", AppHelper::getUserId()));
+    const auto answerSoFar = [&] {
+        const std::string question =
+            engine::format("<RequestWaitAnswerFriendlyBattle friend_id='%d'/>", AppHelper::getUserId());
+        return support::answerOf<zr::ResponseWaitFriendlyBattle>(server.ask(inviter, question))->answer;
+    };
+    const auto connected = [] {
+        const auto* state = dynamic_cast<const engine::Text*>(lookUp("server_state"));
+        return state && state->getString() == "server: connected";
+    };
+    // The rooms cannot be reached at all, or the link is cut while the guest waits for the inviter's room.
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "dropped" : "never reached");
+        reachable ? link.mend() : link.cut();
+        server.ask(inviter, engine::format("<RequestFriendlyBattle friend_id='%d'/>", AppHelper::getUserId()));
+        controller().runFriendlyBattle(inviter.id, false);
+        waitForScene("search_scene");
+        if (reachable) {
+            stepUntilByWallClock(connected);
+            EXPECT_EQ(answerSoFar(), zr::BattleAnswer::accept);
+            link.cut();
+        }
+        // A cut link counts as lost after ten seconds of silence, before the guest's minute of waiting is up.
+        stepUntilByWallClock([] { return isShown("no_rooms"); }, std::chrono::milliseconds(16));
+        waitForRequests();
+        EXPECT_EQ(answerSoFar(), zr::BattleAnswer::decline);
+        press("no_rooms/window/button_ok");
         waitForScene("title_scene");
     }
 }

@@ -216,9 +216,10 @@ void SearchOpponentScene::giveUpWaiting() {
 void SearchOpponentScene::loseRooms() {
     if (std::exchange(_roomsLost, true))
         return;
-    // Else the friend could accept, and wait for a room that never comes.
-    if (_inviter)
-        controller().requestCancelFriendlyBattle(_friendId);
+    // Else the friend would wait in vain: the inviter's friend could accept and look for a room that never comes, and
+    // a guest's inviter would hold its room open for the rest of the minute.
+    _inviter ? controller().requestCancelFriendlyBattle(_friendId)
+             : controller().requestDeclineFriendlyBattle(_friendId);
 }
 
 void SearchOpponentScene::endWithoutRooms() {
