@@ -169,4 +169,20 @@ TEST_F(OnlineMessagesTest, ALostLinkPausesTheBattleAndShowsOneDialogUntilItIsBac
     EXPECT_GT(state->getTime(), 1);
 }
 
+TEST_F(OnlineMessagesTest, TheBackKeyOnTheLostLinkDialogGivesTheBattleUpAsItsButtonDoes) {
+    join(true);
+    // A disconnection while lost means that the rejoin has given up.
+    room->observerDisconnected.notify();
+    room->observerDisconnected.notify();
+    ASSERT_EQ(countDialogs(), 1u);
+
+    pressKey(engine::KeyCode::Back);
+    pass(1);
+    EXPECT_EQ(countDialogs(), 1u) << "closed, it would leave a battle without its link";
+    EXPECT_THAT(sceneRequests, testing::ElementsAre("title"));
+
+    tap(*findNodeWithName(stage, "button_ok"));
+    EXPECT_THAT(sceneRequests, testing::ElementsAre("title", "title"));
+}
+
 } // namespace

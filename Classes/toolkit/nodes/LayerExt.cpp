@@ -10,10 +10,13 @@ bool LayerExt::init() {
 
     const auto keys = make_intrusive<engine::KeyboardListener>();
     keys->onReleased = [this](engine::KeyCode key, engine::Event& event) {
-        if (key == engine::KeyCode::Back && _dispatchKeyBack) {
+        if (key != engine::KeyCode::Back || !_dispatchKeyBack)
+            return;
+        event.stopPropagation();
+        if (const auto action = _keyBackAction)
+            action();
+        else
             disappearance(false);
-            event.stopPropagation();
-        }
     };
     addListener(keys);
     return true;

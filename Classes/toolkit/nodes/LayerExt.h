@@ -3,6 +3,8 @@
 #include "engine/scene/Layer.h"
 #include "toolkit/nodes/NodeExt.h"
 
+#include <functional>
+
 /// A layer that comes and goes through its events "appearance" and "disappearance". It closes on the back key and on
 /// the callback word "close". It starts with no size.
 class LayerExt : public Extended<engine::Layer> {
@@ -20,8 +22,12 @@ public:
 
     bool getDispatchKeyBack() const { return _dispatchKeyBack; }
     void setDispatchKeyBack(bool dispatch) { _dispatchKeyBack = dispatch; }
+    /// What the back key does in place of closing the layer: for a dialog that must not be dismissed, what its button
+    /// does.
+    void setKeyBackAction(std::function<void()> action) { _keyBackAction = std::move(action); }
 
 private:
     bool _appearancePending = true;
     bool _dispatchKeyBack = true;
+    std::function<void()> _keyBackAction;
 };

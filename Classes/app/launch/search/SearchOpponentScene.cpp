@@ -10,7 +10,6 @@
 #include "core/device/AppHelper.h"
 #include "core/runtime/BuildSettings.h"
 #include "engine/app/Director.h"
-#include "engine/input/Listeners.h"
 #include "engine/widgets/Text.h"
 #include "model/general/DataParams.h"
 #include "model/matches/MatchMessages.h"
@@ -230,15 +229,7 @@ void SearchOpponentScene::endWithoutRooms() {
     if (!dialog)
         return controller().runTitleScene();
     // Its button leads to the title, and so does the back key: closed alone, it would leave a stopped search.
-    dialog->setDispatchKeyBack(false);
-    const auto keys = make_intrusive<engine::KeyboardListener>();
-    keys->onReleased = [](engine::KeyCode key, engine::Event& event) {
-        if (key != engine::KeyCode::Back)
-            return;
-        event.stopPropagation();
-        controller().runTitleScene();
-    };
-    dialog->addListener(keys);
+    dialog->setKeyBackAction([] { controller().runTitleScene(); });
     pushWindow(dialog);
 }
 

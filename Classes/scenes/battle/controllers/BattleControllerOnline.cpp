@@ -262,6 +262,9 @@ void BattleControllerOnline::showDialogNoConnection() {
     _noConnectionDialog = xml::std::load_dialog_broken_connection<LayerExt>();
     if (!_noConnectionDialog)
         return;
-    onClick(*_noConnectionDialog, "button_ok", [] { BaseController::shared().runTitleScene(); });
+    const auto giveUp = [] { BaseController::shared().runTitleScene(); };
+    onClick(*_noConnectionDialog, "button_ok", giveUp);
+    // Closed by the back key, it would leave the player in a stopped battle whose link is gone.
+    _noConnectionDialog->setKeyBackAction(giveUp);
     _scene->getStage().pushLayer(_noConnectionDialog, true);
 }
