@@ -50,6 +50,7 @@ protected:
         const int frames = stepUntilByWallClock([] { return isShown("message_dialog"); });
         EXPECT_GT(frames * kFrame, 59);
         EXPECT_EQ(textOf("message_dialog/window/message"), Localization::shared().locale(message));
+        EXPECT_FALSE(isShown("button_cancel")) << "the search's panel stands out behind the dialog";
         // Only its button leads on.
         pressKey(engine::KeyCode::Back);
         settle();
@@ -156,7 +157,7 @@ TEST_F(Search, WhoJoinsAStrangerThatTalksNonsenseMeetsABotAsMaster) {
     EXPECT_TRUE(awaitBotBattle().getModel().isMaster());
 }
 
-TEST_F(Search, AnInviterWhoseFriendNeverAnswersIsToldSoInAMinuteAndWithdraws) {
+TEST_F(Search, AnInviterWhoseFriendNeverAnswersOrNeverComesIsToldSoInAMinuteAndWithdraws) {
     start();
     const auto invited = server.registerPlayer();
     controller().requestAddFriend(invited.id);
@@ -166,6 +167,13 @@ TEST_F(Search, AnInviterWhoseFriendNeverAnswersIsToldSoInAMinuteAndWithdraws) {
     expectAMinuteInVainThen("friendly_battle_message_no_answer");
     const auto status = support::answerOf<zr::ResponseStatus>(server.ask(invited, "<RequestStatus/>"));
     EXPECT_EQ(status->in_friend_battles_player_id, 0);
+
+    // The friend accepts, and its game is closed before it reaches the room.
+    controller().requestFriendlyBattle(invited.id);
+    waitForScene("search_scene");
+    server.ask(invited,
+               engine::format("<RequestAcceptFriendlyBattle friend_id='%d' answer='accept'/>", AppHelper::getUserId()));
+    expectAMinuteInVainThen("friendly_battle_message_not_come");
 }
 
 TEST_F(Search, AGuestWhoseInviterNeverComesIsToldSoInAMinute) {

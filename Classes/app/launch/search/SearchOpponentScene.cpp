@@ -139,6 +139,7 @@ void SearchOpponentScene::followInvitation() {
     _subscriptions.add(MODEL().observerWaitFriendlyBattle, this, [this](zr::BattleAnswer answer) {
         if (answer == zr::BattleAnswer::decline)
             _refusal = "friendly_battle_message_on_decline";
+        _friendAccepted = _friendAccepted || answer == zr::BattleAnswer::accept;
     });
     _subscriptions.add(MODEL().observerAcceptBattle, this, [this](bool invitationExists) {
         if (!invitationExists)
@@ -209,7 +210,10 @@ void SearchOpponentScene::leave() {
 void SearchOpponentScene::giveUpWaiting() {
     if (_inviter)
         controller().requestCancelFriendlyBattle(_friendId);
-    _refusal = _inviter ? "friendly_battle_message_no_answer" : "friendly_button_nessage_on_decline";
+    // A friend who accepted and never came has most likely closed the game on the way.
+    _refusal = !_inviter         ? "friendly_button_nessage_on_decline"
+               : _friendAccepted ? "friendly_battle_message_not_come"
+                                 : "friendly_battle_message_no_answer";
 }
 
 void SearchOpponentScene::loseRooms() {
@@ -221,10 +225,14 @@ void SearchOpponentScene::loseRooms() {
              : controller().requestDeclineFriendlyBattle(_friendId);
 }
 
+void SearchOpponentScene::hideSearch() {
+    xmlLoader::setProperty(findNodeWithName(this, "search"), xmlLoader::kVisible, "no");
+}
+
 void SearchOpponentScene::endWithoutRooms() {
     unscheduleUpdate();
     // The search is over; its panel would stand out behind the dialog's edge.
-    xmlLoader::setProperty(findNodeWithName(this, "search"), xmlLoader::kVisible, "no");
+    hideSearch();
     const auto dialog = xml::scenesSearchOpponent::load_dialog_no_rooms<LayerExt>();
     if (!dialog)
         return controller().runTitleScene();
@@ -235,6 +243,8 @@ void SearchOpponentScene::endWithoutRooms() {
 
 void SearchOpponentScene::endWithMessage(const char* message) {
     unscheduleUpdate();
+    // As behind the dialog without rooms; its only button leads to the title.
+    hideSearch();
     controller().showMessage(message, "button_ok", [] { controller().runTitleScene(); });
 }
 
@@ -270,7 +280,7 @@ void SearchOpponentScene::showServerStateConnected() {
 }
 
 void SearchOpponentScene::showMatchInfo() {
-    xmlLoader::setProperty(findNodeWithName(this, "search"), xmlLoader::kVisible, "no");
+    hideSearch();
     xmlLoader::setProperty(findNodeWithName(this, "prepare"), xmlLoader::kVisible, "yes");
     for (const auto& [name, user] : {std::pair("player", USER()), std::pair("opponent", OPPONENT())}) {
         engine::Node* card = findNodeWithName(this, name);

@@ -62,6 +62,7 @@ private:
     void leave();
     void giveUpWaiting();
     void loseRooms();
+    void hideSearch();
     void endWithoutRooms();
     void endWithMessage(const char* message);
     void cancel();
@@ -102,6 +103,8 @@ private:
     const char* _refusal = nullptr;
     /// A friendly search cannot reach the rooms, or has lost them; the same wait applies.
     bool _roomsLost = false;
+    /// The inviter's polls have found the invitation accepted.
+    bool _friendAccepted = false;
     float _friendlyTime = 0;
     float _sincePoll = 0;
     Subscriptions _subscriptions;
