@@ -129,6 +129,33 @@ TEST_F(Widgets, HeroPanelHidesNoCapturePointThatTheCameraCanBringOut) {
     }
 }
 
+TEST_F(Widgets, TheFirstAreaShowsItsCapturePointsClearOfTheHudAtTheStart) {
+    // At 4:3 the points stand under the panels at the right edge, whichever way they are laid out: the view shows
+    // too little of the field's height to hold both lanes' points between the top bar and the hero's panel.
+    for (const engine::Size screen : {engine::Size(1920, 1080), engine::Size(2400, 1080)}) {
+        useHeadless(screen);
+        for (const auto& battle : everyBotBattle(1)) {
+            start(battle);
+            step();
+            std::vector<std::pair<std::string, engine::Rect>> hud;
+            for (const char* part : {"score", "victory", "button_settings", "minimap", "abilities_bar", "hero_panel"}) {
+                find(part).forEachInDrawOrder([&](engine::Node& node) {
+                    if (node.getContentSize() != engine::Size() && node.isShown())
+                        hud.emplace_back(part, boundsOnScreen(node));
+                });
+            }
+            for (const engine::Rect zone : captureZonesOnScreen()) {
+                for (const auto& [part, bounds] : hud) {
+                    EXPECT_FALSE(bounds.intersects(zone))
+                        << part << " covers the point at " << testing::PrintToString(zone.center()) << ", variant "
+                        << battle->variant << ", " << battle->left_side << " on the left, on "
+                        << testing::PrintToString(screen);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Widgets, OnlyOneOfAnAbilityAndTheHerosLandingIsArmed) {
     bringMines(1);
     start();
