@@ -57,6 +57,14 @@ TEST(Formatters, WriteDurationsAndAmounts) {
         EXPECT_EQ(text, expected);
 }
 
+TEST(Formatters, WriteStatisticsInTheWordsOfTheLanguageShown) {
+    setUnitWords({.metre = "\u00A0м", .secondShort = "\u00A0с", .decimalMark = ","});
+    EXPECT_EQ(formatAttackRate(0.6f) + " " + formatAttackDamage(22) + " " + formatDistanceMetr(260),
+              "0,6\u00A0с 22,0 13\u00A0м");
+    setUnitWords({});
+    EXPECT_EQ(formatAttackRate(0.6f) + " " + formatAttackDps(36.66f), "0.6s 36.7");
+}
+
 TEST(Geometry, AnglesTurnClockwiseAndPathsEndAtTheirLastPoint) {
     EXPECT_FLOAT_EQ(getDirectionByVector({0, 1}), -90);
     EXPECT_NEAR(getVectorByDirection(90).y, -1, 1e-6);

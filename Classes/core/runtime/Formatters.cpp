@@ -44,6 +44,14 @@ std::string fillIn(std::string text, std::string_view placeholder, const std::st
     return text;
 }
 
+/// A statistic with the decimal mark of the language shown.
+std::string statistic(double value, int decimals) {
+    std::string text = formatFixed(value, decimals);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, words().decimalMark);
+    return text;
+}
+
 } // namespace
 
 void setUnitWords(UnitWords shown) {
@@ -98,22 +106,22 @@ std::string fillInText(std::string text, const std::string& value) {
 }
 
 std::string formatDistanceMetr(float worldUnits) {
-    return formatFixed(worldUnits / kWorldUnitsPerMetre, 0) + words().metre;
+    return statistic(worldUnits / kWorldUnitsPerMetre, 0) + words().metre;
 }
 std::string formatVelocityMetr(float worldUnitsPerSecond) {
-    return formatFixed(worldUnitsPerSecond / kWorldUnitsPerMetre, 0) + words().metresPerSecond;
+    return statistic(worldUnitsPerSecond / kWorldUnitsPerMetre, 0) + words().metresPerSecond;
 }
 std::string formatAttackRate(float seconds) {
-    return formatFixed(seconds, 1) + words().secondShort;
+    return statistic(seconds, 1) + words().secondShort;
 }
 std::string formatAttackDps(float value) {
-    return formatFixed(value, 1);
+    return statistic(value, 1);
 }
 std::string formatAttackDamage(float value) {
-    return formatFixed(value, 1);
+    return statistic(value, 1);
 }
 std::string formatHealth(float value) {
-    return formatFixed(value, 0);
+    return statistic(value, 0);
 }
 
 std::string formatTime(std::time_t time) {

@@ -15,6 +15,8 @@ struct UnitWords {
     std::string metresPerSecond = "m/s";
     /// Behind an attack's rate.
     std::string secondShort = "s";
+    /// Between the whole part of a statistic and its fraction.
+    std::string decimalMark = ".";
 };
 void setUnitWords(UnitWords words);
 
@@ -32,6 +34,8 @@ std::string formatResourceValue(int amount);
 std::string fillInNumber(std::string text, int number);
 std::string fillInText(std::string text, const std::string& value);
 
+/// "5m", "0.6s", "22.0" in English. The unit word follows the number as the language gives it, so one that sets
+/// the unit apart gives its word with the blank in front.
 std::string formatDistanceMetr(float worldUnits);
 std::string formatVelocityMetr(float worldUnitsPerSecond);
 std::string formatAttackRate(float seconds);

@@ -27,6 +27,7 @@ constexpr std::pair<const char*, std::string UnitWords::*> kUnitKeys[] = {
     {"unit_metre", &UnitWords::metre},
     {"unit_metres_per_second", &UnitWords::metresPerSecond},
     {"unit_second_short", &UnitWords::secondShort},
+    {"decimal_mark", &UnitWords::decimalMark},
 };
 
 } // namespace
