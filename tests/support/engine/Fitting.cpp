@@ -41,8 +41,9 @@ std::vector<std::string> partsOffScreen(const engine::Node& root) {
     const engine::Rect screen(-kSlack, -kSlack, design.width + 2 * kSlack, design.height + 2 * kSlack);
     std::vector<std::string> outside;
     forEachShown(root, Clipped::skip, [&](const engine::Node& node) {
+        // A clipping list is judged by its frame: what lies outside the screen cannot be scrolled into view.
         if (!dynamic_cast<const engine::Text*>(&node) && !dynamic_cast<const engine::Label*>(&node) &&
-            !dynamic_cast<const engine::Button*>(&node))
+            !dynamic_cast<const engine::Button*>(&node) && !node.clipsChildren())
             return;
         const engine::Rect bounds = node.getNodeToWorldTransform().apply(engine::Rect({}, node.getContentSize()));
         if (!screen.contains({bounds.minX(), bounds.minY()}) || !screen.contains({bounds.maxX(), bounds.maxY()}))
