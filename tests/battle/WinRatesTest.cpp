@@ -34,6 +34,15 @@ TEST_P(WinRates, DISABLED_OfTheNewcomerAndTheEagerPlayerMeetTheirAims) {
 
 INSTANTIATE_TEST_SUITE_P(EveryArea, WinRates, testing::Range(1, Climb::kLastArea + 1));
 
+/// A newcomer who stops to look before each order should still win about half of its first battles, or it stays at no
+/// cups and meets the same bot again.
+TEST_F(Climb, DISABLED_WinRatesOfTheSlowNewcomerBelowFortyCupsMeetTheirAim) {
+    const Tally slow = play(1, Who::slowNewcomer);
+    std::cout << "area 1 below 40 cups, " << kBattlesPerArea << " battles: the slow newcomer wins " << slow << "\n";
+    EXPECT_GE(slow.rate(), 0.45);
+    EXPECT_LE(slow.rate(), 0.65);
+}
+
 // The measurement and its sample in balance_tests count on it: a battle that drew anew in each run would move them.
 TEST_F(Climb, ASeededBattleEndsAlikeAfterAnother) {
     const Ending first = play(1, 0, Who::newcomer);

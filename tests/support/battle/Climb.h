@@ -13,7 +13,9 @@ public:
     static constexpr int kLastArea = 4;
     static constexpr int kBattlesPerArea = 48;
 
-    enum class Who { newcomer, eager };
+    /// The slow newcomer is the newcomer at its cautious pace, and is fought at the ratings that meet the beginners'
+    /// bot only, so that it measures that bot alone.
+    enum class Who { newcomer, slowNewcomer, eager };
 
     /// How one battle ended, closely enough to tell two runs of it apart.
     struct Ending {

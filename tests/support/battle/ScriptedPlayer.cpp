@@ -93,8 +93,6 @@ void march(BattleController& battle) {
 
 using Draws = std::mt19937;
 
-constexpr int kFewestSecondsBetweenOrders = 6;
-constexpr int kMostSecondsBetweenOrders = 8;
 /// One squad in this many is of breakers, the rest gunners: the two squads that the training offers.
 constexpr int kOneBreakerIn = 3;
 /// How near the camp an enemy must come before the newcomer notices it, and how near its army before it drops an
@@ -206,10 +204,6 @@ struct Order {
 constexpr std::array kOrders = {Order{5, recruitSquad}, Order{3, defendCamp}, Order{2, takePoint},
                                 Order{2, attack},       Order{1, buildGun},   Order{1, dropAbility}};
 
-int secondsToNextOrder(Draws& draws) {
-    return std::uniform_int_distribution(kFewestSecondsBetweenOrders, kMostSecondsBetweenOrders)(draws);
-}
-
 } // namespace
 
 void playOneMove(BattleController& battle) {
@@ -220,7 +214,11 @@ void playOneMove(BattleController& battle) {
     march(battle);
 }
 
-Newcomer::Newcomer(unsigned seed) : _draws(seed), _secondsToNextOrder(secondsToNextOrder(_draws)) {}
+Newcomer::Newcomer(unsigned seed, Pace pace) : _draws(seed), _pace(pace), _secondsToNextOrder(secondsToNextOrder()) {}
+
+int Newcomer::secondsToNextOrder() {
+    return std::uniform_int_distribution(_pace.fewestSeconds, _pace.mostSeconds)(_draws);
+}
 
 void Newcomer::operator()(BattleController& battle) {
     if (battle.getModel()._finished || --_secondsToNextOrder > 0)
@@ -231,7 +229,7 @@ void Newcomer::operator()(BattleController& battle) {
     while (std::ranges::any_of(weights, [](int weight) { return weight > 0; })) {
         const std::size_t pick = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(_draws);
         if (kOrders[pick].give(battle, _draws)) {
-            _secondsToNextOrder = secondsToNextOrder(_draws);
+            _secondsToNextOrder = secondsToNextOrder();
             return;
         }
         weights[pick] = 0;

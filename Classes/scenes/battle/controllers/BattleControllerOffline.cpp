@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kLastBeginnerRating = 39;
 constexpr const char* kBeginnerScript = "ini/ai/area_1_weak.sai";
 /// A recording knows nothing of this player, so it cannot defend.
 constexpr float kAlarmRadius = 1000;

@@ -9,6 +9,9 @@ class AiController;
 /// when that runs out, fails, or the player comes near its camp. The player's own actions are recorded for later bots.
 class BattleControllerOffline : public BattleController {
 public:
+    /// A player of this rating or lower meets the beginners' script, whatever the level lists.
+    static constexpr int kLastBeginnerRating = 39;
+
     explicit BattleControllerOffline(std::shared_ptr<BattleModel> model);
     ~BattleControllerOffline() override;
 
