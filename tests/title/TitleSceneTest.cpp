@@ -107,6 +107,21 @@ TEST_F(Title, BadgesFollowThePlayer) {
     EXPECT_FALSE(Notifier::shared().hasNewHero());
 }
 
+// Each visit of the hero room opens on a hero not yet looked at; the label stays until none is left.
+TEST_F(Title, TheNewHeroLabelStaysUntilTheHeroRoomHasShownEveryNewHero) {
+    for (const char* hero : {"hero_commander", "hero_gregory"})
+        user().system_cards->units.at(hero)->level = 1;
+    show();
+    for (const bool another : {true, false}) {
+        ASSERT_TRUE(GameTest::isShown("new_hero"));
+        GameTest::press("hero_view");
+        ASSERT_TRUE(GameTest::isShown("heroroom_layer"));
+        pressKey(engine::KeyCode::Back);
+        pass(1);
+        EXPECT_EQ(GameTest::isShown("new_hero"), another);
+    }
+}
+
 TEST_F(Title, BannersTurnAndLeaveOutWhatIsBought) {
     user().no_ads_purchased = true;
     show();
