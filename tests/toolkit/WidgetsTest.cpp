@@ -82,6 +82,35 @@ TEST_F(Widgets, TheCameraIsDraggedWithinItsContentAndAShortDragIsATap) {
     EXPECT_EQ(layer.toWorldSpace({2000, 1000}), Vec2(960, 540));
 }
 
+TEST_F(Widgets, TheCameraGlidesOnAsFarAsTheFingerWentInItsLastFrameHoweverOftenItsMovesCame) {
+    ScrollLayer& layer = camera();
+    layer.setScrollPosition({-1000, -500});
+    step();
+    // A finger reports once a frame; a mouse may report less often, in jumps, or several times within one frame.
+    const auto glide = [&](int frames, int moves) {
+        layer.stopAccelerate();
+        touch(TouchPhase::Began, {1000, 500});
+        step();
+        Vec2 at(1000, 500);
+        for (int i = 0; i < 6; ++i) {
+            for (int move = 0; move < moves; ++move) {
+                at.x -= 10.f * static_cast<float>(frames) / static_cast<float>(moves);
+                touch(TouchPhase::Moved, at);
+            }
+            step(frames);
+        }
+        touch(TouchPhase::Ended, at);
+        const float released = layer.getScrollPosition().x;
+        pass(1);
+        return released - layer.getScrollPosition().x;
+    };
+    // At 10 points a frame the speed starts at 150 and loses 6 a frame: 25 frames of glide.
+    const float byFinger = glide(1, 1);
+    EXPECT_NEAR(byFinger, 150.f * 26 / 2 / 60, 1);
+    EXPECT_FLOAT_EQ(glide(3, 1), byFinger);
+    EXPECT_FLOAT_EQ(glide(1, 4), byFinger);
+}
+
 TEST_F(Widgets, WhatMovesTheCameraInTheFrameOfAZoomGoesByTheNewZoom) {
     ScrollLayer& layer = camera();
     layer.setScroll(0.5f, {});

@@ -146,6 +146,9 @@ bool ScrollLayer::touchesBegan(const Touches& touches) {
         } else {
             _gestureStart = _scroll;
             _moved = false;
+            _lastMovement = {};
+            _lastMovementFrames = 1;
+            _framesSinceMove = 0;
         }
     }
     return _moved;
@@ -159,13 +162,24 @@ bool ScrollLayer::touchesMoved(const Touches& touches) {
     if (_fingers.size() == 2) {
         pinch();
     } else {
-        const Vec2 movement = (*own)->getDelta();
-        _scroll += movement;
-        setScroll(_zoom, _scroll);
-        accelerateOnTouchMove(movement);
-        _moved |= _gestureStart.distance(_scroll) > kTapTolerance;
+        drag((*own)->getDelta());
     }
     return _moved;
+}
+
+void ScrollLayer::drag(Vec2 movement) {
+    _scroll += movement;
+    setScroll(_zoom, _scroll);
+    // A finger reports once a frame, and its movement since the last report is its speed. A mouse reports as often as
+    // it likes: what it moved in one frame adds up, and a jump over frames without a report is spread over them.
+    if (_framesSinceMove > 0) {
+        _lastMovement = {};
+        _lastMovementFrames = _framesSinceMove;
+    }
+    _lastMovement += movement;
+    _framesSinceMove = 0;
+    accelerateOnTouchMove(_lastMovement / static_cast<float>(_lastMovementFrames));
+    _moved |= _gestureStart.distance(_scroll) > kTapTolerance;
 }
 
 void ScrollLayer::pinch() {
@@ -201,6 +215,7 @@ void ScrollLayer::onExit() {
 }
 
 void ScrollLayer::update(float dt) {
+    ++_framesSinceMove;
     accelerate(dt);
     setPosition(_scroll);
     setScale(_zoom);

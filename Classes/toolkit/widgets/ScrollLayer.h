@@ -60,6 +60,7 @@ private:
     bool holds(const engine::Touch& touch) const;
     float fingerDistance() const { return _fingers[0]->getLocation().distance(_fingers[1]->getLocation()); }
     void pinch();
+    void drag(engine::Vec2 movement);
 
     engine::Size _visibleArea;
     engine::Size _content;
@@ -79,5 +80,9 @@ private:
 
     engine::Vec2 _inertiaDirection;
     float _inertiaSpeed = 0;
+    /// What the finger moved in the last frame that it moved in, and how many frames that movement stands for.
+    engine::Vec2 _lastMovement;
+    int _lastMovementFrames = 1;
+    int _framesSinceMove = 0;
     std::vector<std::pair<IntrusivePtr<engine::Node>, std::function<void()>>> _touchables;
 };
