@@ -240,4 +240,54 @@ TEST_F(Widgets, CampAlarmSoundsOnlyOffScreenAndTheConnectionNoticeComesAndGoes) 
     EXPECT_EQ(find("no_connection").getOpacity(), 0);
 }
 
+TEST_F(Widgets, AnArmedAbilityLandsOnEveryPointInSightOrSaysWhyNotAtNarrowShapes) {
+    // Where the tap lands does not hang on the shape of the screen. A building of one's own takes a tap on it and opens
+    // its menu, and the ability stays armed.
+    const auto* dynamite = record<zr::DataAbility>("ability_dynamite");
+    for (const auto& slot : user().system_abilities->slots)
+        slot->clear();
+    user().system_abilities->slots.at(0)->data = dynamite;
+    zr::ModelAbility& owned = *user().system_abilities->find_model(dynamite);
+    for (const engine::Size shape : {engine::Size(1350, 1080), engine::Size(1440, 1080)}) {
+        useHeadless(shape);
+        owned.storage_count = 1000;
+        start(everyBotBattle(3).front());
+        const Vec2 camp = model().getCamp(Side::player)->getPosition();
+        for (const Vec2 offset : {Vec2(-300, 0), Vec2(-200, 150)})
+            addSquad(camp + offset);
+        addSquad(camp + Vec2(-420, -60), Side::opponent);
+        int landings = 0, crosses = 0, menus = 0;
+        for (float y = 250; y < 950; y += 140) {
+            for (float x = 350; x < shape.width - 350; x += 140) {
+                screen().getController()->getModelMutable()._abilities[Side::player][dynamite->name].elapsed = 1e3f;
+                step();
+                if (countShown("button_unselect") == 0)
+                    tap(find("button_select"));
+                pass(0.9f);
+                ASSERT_EQ(countShown("button_unselect"), 1) << "menus " << countShown("menu_unit");
+                const Vec2 at(x, y);
+                const bool inSight = !world().isPointHidenByFog(world().convertScreenPointToWorld(at));
+                const int before = owned.storage_count;
+                // An open menu closes on a tap elsewhere, and lets it through.
+                const int menusBefore = countShown("menu_unit");
+                tap(at);
+                const bool landed = owned.storage_count < before;
+                const bool crossed = countShown("forbidden_cross") > 0;
+                const bool menu = countShown("menu_unit") > menusBefore;
+                landings += landed;
+                crosses += crossed;
+                menus += menu;
+                EXPECT_TRUE(landed || crossed || menu)
+                    << "at " << testing::PrintToString(at) << " on " << testing::PrintToString(shape);
+                EXPECT_FALSE(landed && !inSight) << "at " << testing::PrintToString(at);
+                EXPECT_TRUE(!menu || countShown("button_unselect") == 1);
+            }
+        }
+        // Some of each: the grid crosses the camp's sight, the fog beyond it and the buildings beside it.
+        EXPECT_GT(landings, 0);
+        EXPECT_GT(crosses, 0);
+        EXPECT_GT(menus, 0);
+    }
+}
+
 } // namespace
