@@ -71,6 +71,21 @@ TEST_F(Stack, AWindowAppearsOnceAndHoldsItsLevelUntilItsListRemovesIt) {
     EXPECT_TRUE(main->isRunning() && window->getPosition().x == 1);
 }
 
+TEST_F(Stack, AWindowCoveredAsItEasesInStandsEasedBeneath) {
+    const auto window = push(true, "<actions><a name='in' value='FadeIn[0.5]'/><a name='rise' value='MoveTo[0.5,0,0]'/>"
+                                   "<a name='spin' value='RepeatForever[RotateBy[1,360]]'/></actions>"
+                                   "<events><e name='appearance'><setproperty opacity='0'/><runaction action='in'/>"
+                                   "<runaction target='part' action='rise'/><runaction action='spin'/></e></events>"
+                                   "<node name='part' type='node' y='-50'/>");
+    step();
+    push(true);
+    EXPECT_FALSE(window->isRunning());
+    EXPECT_EQ(window->getOpacity(), 255);
+    EXPECT_EQ(find("part").getPosition().y, 0);
+    // What keeps going while the window runs only waits.
+    EXPECT_EQ(window->getRunningActionCount(), 1u);
+}
+
 TEST_F(Stack, ADeferredPushCompletesEvenWithoutAShadowPictureOrAMainLayer) {
     tolerateMistakes();
     run(stack = make<SmartScene>());

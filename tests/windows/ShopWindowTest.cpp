@@ -64,6 +64,15 @@ TEST_F(ShopWindow, AVideoPaysOnceAndStartsItsTimer) {
     EXPECT_FALSE(lookUp("critical_error") || lookUp("spinner_big"));
 }
 
+// The video starts as the shop eases in, and its reward lands on a shop that has not finished doing so.
+TEST_F(ShopWindow, AVideoFromTheTitleRewardsOverAWholeShop) {
+    tap(waitFor("watch_video"));
+    waitFor("dialog_video_reward");
+    settle();
+    EXPECT_EQ(lookUp("shop_layer")->getOpacity(), 255);
+    EXPECT_EQ(lookUp("shop_layer/content")->getPosition().y, 0);
+}
+
 TEST_F(ShopWindow, ARefusalLeavesNoSpinner) {
     scrollTo("gold");
     user().system_resources->resources[Resource::gems] = 1000;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "engine/scene/Layer.h"
 #include "toolkit/nodes/NodeExt.h"
 
 #include <functional>
+#include <vector>
 
 /// A layer that comes and goes through its events "appearance" and "disappearance". It closes on the back key and on
 /// the callback word "close". It starts with no size.
@@ -11,6 +13,7 @@ class LayerExt : public Extended<engine::Layer> {
 public:
     bool init() override;
     void onEnter() override;
+    void onExit() override;
 
     /// Runs at the first entry only.
     virtual void appearance() { runEvent("appearance"); }
@@ -27,6 +30,11 @@ public:
     void setKeyBackAction(std::function<void()> action) { _keyBackAction = std::move(action); }
 
 private:
+    /// Brings what the appearance still eases to its end.
+    void finishAppearance();
+
+    /// The actions that the appearance started, until the layer first leaves the running.
+    std::vector<engine::ActionPtr> _appearing;
     bool _appearancePending = true;
     bool _dispatchKeyBack = true;
     std::function<void()> _keyBackAction;

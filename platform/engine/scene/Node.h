@@ -143,6 +143,7 @@ public:
     void stopActionByTag(int tag);
     void stopAllActions();
     std::size_t getRunningActionCount() const { return _actions.size(); }
+    const std::vector<IntrusivePtr<Action>>& getRunningActions() const { return _actions; }
     void stepActions(float dt);
 
     /// The listener hears of input in the node's turn, front to back, and dies with the node.
