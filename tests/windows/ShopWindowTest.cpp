@@ -1,4 +1,5 @@
 #include "core/device/UserData.h"
+#include "engine/widgets/PageView.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/launch/GameTest.h"
 #include "windows/shop/OfferOfTheDay.h"
@@ -71,6 +72,26 @@ TEST_F(ShopWindow, AVideoFromTheTitleRewardsOverAWholeShop) {
     settle();
     EXPECT_EQ(lookUp("shop_layer")->getOpacity(), 255);
     EXPECT_EQ(lookUp("shop_layer/content")->getPosition().y, 0);
+}
+
+TEST_F(ShopWindow, ATitleBannerOpensTheShopAtItsOffer) {
+    auto& banners = dynamic_cast<engine::PageView&>(waitFor("offers"));
+    for (int page = 0; page < banners.getPageCount(); ++page) {
+        SCOPED_TRACE(page);
+        stepUntil([&] { return banners.getCurrentPageIndex() == page; });
+        pass(1.5f);
+        const std::string offer = banners.getPage(page)->getName().substr(std::string("banner_").size());
+        tap(banners);
+        settle();
+        pass(1);
+        const auto& row = dynamic_cast<engine::ScrollView&>(*lookUp("content"));
+        const engine::Node& item = *row.getChildByName(offer);
+        const float left = item.getBoundingBox().minX() + row.getInnerPosition().x;
+        const float right = item.getBoundingBox().maxX() + row.getInnerPosition().x;
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, row.getContentSize().width);
+        press("shop_layer/header/button_close");
+    }
 }
 
 TEST_F(ShopWindow, ARefusalLeavesNoSpinner) {
