@@ -1,6 +1,7 @@
 #include "core/device/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
+#include "engine/render/Texture.h"
 #include "model/DataStorage.h"
 #include "support/engine/SampleFiles.h"
 #include "support/toolkit/ToolkitTest.h"
@@ -8,6 +9,7 @@
 #include "toolkit/resources/CustomShadersCache.h"
 #include "toolkit/resources/ImageManager.h"
 #include "toolkit/resources/Localization.h"
+#include "toolkit/widgets/SpineNode.h"
 #include "toolkit/widgets/Text.h"
 
 namespace {
@@ -92,6 +94,29 @@ TEST_F(Resources, ImageSetsArePoppedButNotTheLastAndUnusedShadersGo) {
     CustomShadersCache::shared().program("shaders/bloor");
     useHeadless({100, 100});
     EXPECT_EQ(CustomShadersCache::shared().size(), 1u);
+}
+
+/// A window of another shape draws with a renderer of its own, and the cached pictures must follow.
+TEST_F(Resources, SkeletonsAndFrameAnimationsShowTheirPicturesInTheNextWindow) {
+    support::writeSampleFiles(*this);
+    // A tenth of a point to a pixel: the hand covers 97..123 x 41..67, and the runner 42..58 x 46..62.
+    const auto colours = [] {
+        show("<n type='spine' spineAtlas='arm.atlas' spineSkeleton='arm.json' pos='300x540' scale='8'/>");
+        show("<n type='sprite' pos='500x540' scale='10' "
+             "action='Animate[0.1,[folder:things/,frames:run_1.png,run_2.png]]'/>");
+        step(10);
+        const engine::Image shot = screenshot();
+        return std::vector<engine::Rgba>{shot.at(106, 48), shot.at(114, 60), shot.at(50, 54)};
+    };
+    useRealDrawing({144, 108});
+    const auto first = colours();
+    for (const engine::Rgba colour : first)
+        ASSERT_NE(colour, engine::Rgba(engine::kBlack));
+
+    useRealDrawing({192, 108});
+    // A picture of the last window would otherwise pass for this one's that was given the same number.
+    const auto taken = engine::Texture::blank(1, 1);
+    EXPECT_EQ(colours(), first);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "toolkit/layout/FrameLists.h"
 
 #include "core/runtime/Split.h"
+#include "engine/app/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "toolkit/resources/Animations.h"
 #include "toolkit/resources/ImageManager.h"
 
@@ -67,6 +69,15 @@ std::vector<std::string> frameNames(std::string_view list) {
 } // namespace
 
 IntrusivePtr<engine::Animation> animationOf(const std::string& frameList, float duration) {
+    // The frames' textures belong to the renderer that loaded them, so a new renderer, as a new window brings, has to
+    // load them again.
+    [[maybe_unused]] static const bool forgottenWithTheRenderer = [] {
+        engine::Director::shared().events().addListener(
+            make_intrusive<engine::CustomListener>(engine::kRendererRecreatedEvent,
+                                                   [](engine::Event&) { forgetAnimations(); }),
+            1);
+        return true;
+    }();
     IntrusivePtr<engine::Animation>& animation = animations[frameList];
     if (!animation)
         animation = createAnimation(frameNames(frameList), duration);

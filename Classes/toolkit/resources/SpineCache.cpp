@@ -1,5 +1,14 @@
 #include "toolkit/resources/SpineCache.h"
 
+#include "engine/app/Director.h"
+#include "engine/input/EventDispatcher.h"
+
+void SpineCache::onCreate() {
+    engine::Director::shared().events().addListener(
+        make_intrusive<engine::CustomListener>(engine::kRendererRecreatedEvent, [this](engine::Event&) { cleanup(); }),
+        1);
+}
+
 engine::SkeletonAtlas* SpineCache::getAtlas(const std::string& atlasFile) {
     const auto [entry, isNew] = _atlases.try_emplace(atlasFile);
     if (isNew)

@@ -77,7 +77,7 @@ public:
     std::function<void(Event&)> onEvent;
 };
 
-/// Sent when there is a new GL context: shader programs must be built again.
+/// Sent when there is a new GL context: shader programs must be built again, and pictures loaded again.
 inline constexpr const char* kRendererRecreatedEvent = "event_renderer_recreated";
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "support/battle/BattleSceneTest.h"
 #include "toolkit/resources/Localization.h"
-#include "toolkit/resources/SpineCache.h"
 
 namespace {
 
@@ -41,7 +40,6 @@ TEST_F(BusyFrame, DISABLED_PicturesToLookAt) {
     for (const auto& [language, width] : {std::pair("en", 1920.f), std::pair("ru", 1440.f)}) {
         const std::string name = std::string("battle_") + language;
         Localization::shared().set(language);
-        SpineCache::shared().cleanup();
         useRealDrawing({width, 1080});
         startFight();
         for (int frame = 0; frame < 25; ++frame)

@@ -5,7 +5,6 @@
 #include "support/battle/BattleSceneTest.h"
 #include "toolkit/nodes/DrawnBounds.h"
 #include "toolkit/resources/Localization.h"
-#include "toolkit/resources/SpineCache.h"
 
 namespace {
 
@@ -138,7 +137,6 @@ TEST_P(ScreenShapes, DISABLED_PicturesToLookAt) {
     } battles[] = {{0, true, Side::opponent}, {3, true, Side::player}, {4, false, Side::unknown}};
     for (const char* language : {"en", "ru"}) {
         Localization::shared().set(language);
-        SpineCache::shared().cleanup();
         useRealDrawing(GetParam().pixels);
         for (const auto& battle : battles) {
             start(configure(battle.area, battle.left));
