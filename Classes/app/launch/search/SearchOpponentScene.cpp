@@ -221,8 +221,14 @@ void SearchOpponentScene::loseRooms() {
         return;
     // Else the friend would wait in vain: the inviter's friend could accept and look for a room that never comes, and
     // a guest's inviter would hold its room open for the rest of the minute.
-    _inviter ? controller().requestCancelFriendlyBattle(_friendId)
-             : controller().requestDeclineFriendlyBattle(_friendId);
+    withdraw();
+}
+
+void SearchOpponentScene::withdraw() {
+    if (_inviter)
+        controller().requestCancelFriendlyBattle(_friendId);
+    else
+        controller().requestDeclineFriendlyBattle(_friendId);
 }
 
 void SearchOpponentScene::hideSearch() {
@@ -258,8 +264,7 @@ void SearchOpponentScene::cancel() {
     unscheduleUpdate();
     // The inviter is known as such from the start, before there is a room to be the master of.
     if (isFriendlyBattle())
-        _inviter ? controller().requestCancelFriendlyBattle(_friendId)
-                 : controller().requestDeclineFriendlyBattle(_friendId);
+        withdraw();
     else if (isMaster())
         leaveRoom();
     controller().runTitleScene();

@@ -62,6 +62,8 @@ private:
     void leave();
     void giveUpWaiting();
     void loseRooms();
+    /// The inviter takes its invitation back; a guest declines the one that it accepted.
+    void withdraw();
     void hideSearch();
     void endWithoutRooms();
     void endWithMessage(const char* message);
