@@ -78,14 +78,16 @@ TEST_F(ShopWindow, ATitleBannerOpensTheShopAtItsOffer) {
     auto& banners = dynamic_cast<engine::PageView&>(waitFor("offers"));
     for (int page = 0; page < banners.getPageCount(); ++page) {
         SCOPED_TRACE(page);
-        stepUntil([&] { return banners.getCurrentPageIndex() == page; });
+        ASSERT_TRUE(stepUntil([&] { return banners.getCurrentPageIndex() == page; }));
         pass(1.5f);
         const std::string offer = banners.getPage(page)->getName().substr(std::string("banner_").size());
         tap(banners);
         settle();
         pass(1);
         const auto& row = dynamic_cast<engine::ScrollView&>(*lookUp("content"));
-        const engine::Node& item = *row.getChildByName(offer);
+        const engine::Node* found = row.getChildByName(offer);
+        ASSERT_NE(found, nullptr) << offer;
+        const engine::Node& item = *found;
         const float left = item.getBoundingBox().minX() + row.getInnerPosition().x;
         const float right = item.getBoundingBox().maxX() + row.getInnerPosition().x;
         EXPECT_GE(left, 0);
