@@ -35,7 +35,7 @@ public:
         double rate() const { return static_cast<double>(won) / played; }
     };
 
-    /// Battle `battle` of the area, from 0 to kBattlesPerArea.
+    /// Battle `battle` of the area, from 0 to kBattlesPerArea - 1.
     Ending play(int area, int battle, Who who);
     /// The area's battles 0, `every`, 2 `every` and on.
     Tally play(int area, Who who, int every = 1);
